@@ -1,0 +1,298 @@
+#include "sketchup/ruby_statements.h"
+
+#include "platform/x11/console_typer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace sketchup {
+
+namespace {
+
+void appendHexByte(std::string& out, unsigned char byte) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += digits[byte >> 4];
+    out += digits[byte & 0x0f];
+}
+
+void appendCodePoint(std::string& out, std::uint32_t codePoint) {
+    char buffer[16];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, codePoint, 16);
+    out += "\\u{";
+    out.append(buffer, result.ptr);
+    out += '}';
+}
+
+// Length of the valid UTF-8 sequence starting at text[i] and its code point; 0 when
+// the bytes there are not valid UTF-8 (overlong forms and surrogates included).
+std::size_t decodeUtf8(std::string_view text, std::size_t i, std::uint32_t& codePoint) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char lead = byte(i);
+    std::size_t length;
+    std::uint32_t minimum;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        codePoint = lead & 0x1f;
+        minimum = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        codePoint = lead & 0x0f;
+        minimum = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        codePoint = lead & 0x07;
+        minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xc0) != 0x80) {
+            return 0;
+        }
+        codePoint = (codePoint << 6) | (byte(i + k) & 0x3f);
+    }
+    if (codePoint < minimum || codePoint > 0x10ffff ||
+        (codePoint >= 0xd800 && codePoint <= 0xdfff)) {
+        return 0;
+    }
+    return length;
+}
+
+std::string joinLines(std::initializer_list<std::string_view> lines) {
+    std::string block;
+    for (auto line : lines) {
+        block += line;
+        block += lineEnd;
+    }
+    return block;
+}
+
+} // namespace
+
+std::string rubyStringLiteral(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            char next = i + 1 < text.size() ? text[i + 1] : '\0';
+            switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '#':
+                // "#{", "#$" and "#@" would interpolate inside a double-quoted literal.
+                out += (next == '{' || next == '$' || next == '@') ? "\\#" : "#";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    appendHexByte(out, c);
+                } else {
+                    out += static_cast<char>(c);
+                }
+            }
+            ++i;
+            continue;
+        }
+        std::uint32_t codePoint = 0;
+        std::size_t length = decodeUtf8(text, i, codePoint);
+        if (length == 0) {
+            // A byte of a file name that is not UTF-8: keep the byte itself.
+            appendHexByte(out, c);
+            ++i;
+        } else {
+            appendCodePoint(out, codePoint);
+            i += length;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string openingBlock() {
+    return joinLines(
+        {"model = Sketchup::active_model", "model.entities.count", "materials = model.materials"});
+}
+
+std::string addBlock(std::string_view name, std::string_view path) {
+    return joinLines({"material = materials.add " + rubyStringLiteral(name),
+                      "material.texture = " + rubyStringLiteral(path)});
+}
+
+std::string lookUpBlock(std::string_view name) {
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+        name = name.substr(1, name.size() - 2);
+    }
+    return joinLines(
+        {"material = Sketchup.active_model.materials[" + rubyStringLiteral(name) + "]"});
+}
+
+std::string textureBlock(std::string_view path) {
+    return joinLines({"material.texture = " + rubyStringLiteral(path)});
+}
+
+std::string sizeBlock(double size) {
+    return joinLines({"material.texture.size=" + numberText(size)});
+}
+
+double leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
+        ++i;
+    }
+    std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    auto isDigit = [&](std::size_t k) {
+        return k < text.size() && text[k] >= '0' && text[k] <= '9';
+    };
+    std::size_t digits = 0;
+    while (isDigit(i)) {
+        ++i;
+        ++digits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (isDigit(i)) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return 0.0;
+    }
+    std::string number(text.substr(start, i - start));
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        std::size_t k = i + 1;
+        if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
+            ++k;
+        }
+        if (isDigit(k)) {
+            std::string exponent(text.substr(i + 1, k - i - 1));
+            while (isDigit(k)) {
+                exponent += text[k++];
+            }
+            number += 'e';
+            number += exponent;
+        }
+    }
+    if (number.front() == '+') {
+        number.erase(0, 1);
+    }
+    double value = 0.0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone when it is out of range: tell a number too
+        // small to represent (reads as 0) from one too large (an overflow).
+        std::size_t e = number.find('e');
+        bool negativeExponent =
+            e != std::string::npos && e + 1 < number.size() && number[e + 1] == '-';
+        if (negativeExponent) {
+            return 0.0;
+        }
+        throw platform::SendError(platform::sendErr::overflow, "Overflow");
+    }
+    return value;
+}
+
+std::string numberText(double value) {
+    if (std::isnan(value) || std::isinf(value)) {
+        throw platform::SendError(platform::sendErr::overflow, "Overflow");
+    }
+    if (value == 0.0) {
+        return "0";
+    }
+    // 15 significant digits, as the toolkit writes a double: d.dddddddddddddde+XX.
+    char buffer[64];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    std::string_view scientific(buffer, result.ptr - buffer);
+    bool negative = scientific.front() == '-';
+    if (negative) {
+        scientific.remove_prefix(1);
+    }
+    std::size_t ePos = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, ePos)) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    int exponent = 0;
+    std::string_view exponentText = scientific.substr(ePos + 1);
+    if (exponentText.front() == '+') {
+        exponentText.remove_prefix(1);
+    }
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+
+    std::string out = negative ? "-" : "";
+    int digitCount = static_cast<int>(digits.size());
+    if (exponent >= 15 || exponent < -4) {
+        out += digits[0];
+        if (digitCount > 1) {
+            out += '.';
+            out += digits.substr(1);
+        }
+        out += exponent < 0 ? "E-" : "E+";
+        int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) {
+            out += '0';
+        }
+        out += std::to_string(magnitude);
+    } else if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    } else if (digitCount <= exponent + 1) {
+        out += digits;
+        out.append(static_cast<std::size_t>(exponent + 1 - digitCount), '0');
+    } else {
+        out += digits.substr(0, static_cast<std::size_t>(exponent + 1));
+        out += '.';
+        out += digits.substr(static_cast<std::size_t>(exponent + 1));
+    }
+    return out;
+}
+
+double textureSize(std::string_view sizeText, bool inches, bool feet, bool metres) {
+    double factor = inches ? unitFactors[0] : feet ? unitFactors[1] : metres ? unitFactors[2] : 0.0;
+    double size = leadingNumber(sizeText) * factor;
+    if (std::isinf(size)) {
+        throw platform::SendError(platform::sendErr::overflow, "Overflow");
+    }
+    return size;
+}
+
+std::string_view trimSpaces(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace sketchup

@@ -1,0 +1,87 @@
+# Stand-in for SketchUp behind its Ruby Console, for tests. Runs every line it reads
+# on standard input, as the console runs a line when its Return arrives, against a
+# tiny Sketchup module that records what the statements did. Records go to the file
+# named by the first argument (standard output without one), one per line:
+#   line <hex>     every line run, as received
+#   add <hex>      materials.add(name)
+#   lookup <hex>   materials[name]
+#   texture <hex>  material.texture = path
+#   size <value>   material.texture.size = value (Ruby's inspect of the number)
+#   error <hex>    a line that raised (syntax error included)
+# Strings are written as the hex of their bytes, so any name survives the record.
+
+$record = ARGV[0] ? File.open(ARGV[0], "a") : $stdout
+$record.sync = true
+
+def record(kind, value)
+  text = value.is_a?(String) ? value.b.unpack1("H*") : value.inspect
+  $record.puts("#{kind} #{text}")
+end
+
+module Sketchup
+  class Texture
+    def size=(value)
+      record("size", value)
+    end
+  end
+
+  class Material
+    def initialize(name)
+      @name = name
+    end
+
+    def texture=(path)
+      record("texture", path)
+      @texture = Texture.new
+    end
+
+    def texture
+      @texture
+    end
+  end
+
+  class Materials
+    def add(name)
+      record("add", name)
+      Material.new(name)
+    end
+
+    def [](name)
+      record("lookup", name)
+      Material.new(name)
+    end
+  end
+
+  class Entities
+    def count
+      0
+    end
+  end
+
+  class Model
+    def materials
+      @materials ||= Materials.new
+    end
+
+    def entities
+      @entities ||= Entities.new
+    end
+  end
+
+  def self.active_model
+    @model ||= Model.new
+  end
+end
+
+# One binding for the whole session, so that "model", "materials" and "material"
+# set by one line are there for the next, as in the console.
+console = binding
+$stdin.each_line do |line|
+  line = line.chomp
+  record("line", line)
+  begin
+    eval(line, console)
+  rescue Exception => e
+    record("error", "#{e.class}: #{e.message}")
+  end
+end
