@@ -1,0 +1,17 @@
+# rarevo_image_writers: PNG, TIFF, GIF, BMP and TGA encoders over a plain pixel view, and
+# the atomic file write every saved image goes through. No Qt.
+find_package(PNG REQUIRED)
+find_package(TIFF REQUIRED)
+find_package(GIF REQUIRED)
+
+add_library(rarevo_image_writers STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/image_writers/atomic_write.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/image_writers/bmp_tga_writer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/image_writers/gif_writer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/image_writers/png_writer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/image_writers/quantizer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/image_writers/tiff_writer.cpp
+)
+target_include_directories(rarevo_image_writers PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(rarevo_image_writers PRIVATE PNG::PNG TIFF::TIFF GIF::GIF)
+set_target_properties(rarevo_image_writers PROPERTIES AUTOMOC OFF)

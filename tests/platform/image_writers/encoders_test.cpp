@@ -1,0 +1,172 @@
+#include "platform/image_writers/encoders.h"
+#include "platform/image_writers/readers.h"
+#include "platform/image_writers/test_images.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+using namespace testimages;
+using imagewriters::EncodeResult;
+using imagewriters::PixelView;
+using testreaders::Decoded;
+
+namespace {
+
+struct Format {
+    const char* name;
+    std::function<EncodeResult(const PixelView&)> encode;
+    std::function<Decoded(const std::string&)> read;
+    int samplesPerPixel;
+};
+
+void PrintTo(const Format& format, std::ostream* out) {
+    *out << format.name;
+}
+
+const Format formats[] = {
+    {"png", imagewriters::encodePng, testreaders::readPng, 3},
+    {"tif", imagewriters::encodeTiff, testreaders::readTiff, 3},
+    {"gif", imagewriters::encodeGif, testreaders::readGif, 0},
+    {"bmp", imagewriters::encodeBmp, testreaders::readBmp, 3},
+    {"tga", imagewriters::encodeTga, testreaders::readTga, 3},
+};
+
+Decoded roundTrip(const Format& format, const DisplayImage& image, const TemporaryFolder& folder) {
+    const EncodeResult encoded = format.encode(image.view());
+    if (!encoded.ok()) {
+        Decoded d;
+        d.error = "encoder: " + encoded.error;
+        return d;
+    }
+    const std::string path = folder.file(std::string("image.") + format.name);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(encoded.bytes.data()),
+               static_cast<std::streamsize>(encoded.bytes.size()));
+    return format.read(path);
+}
+
+class EveryFormat : public ::testing::TestWithParam<Format> {};
+
+// The "F" shows flips and channel swaps, the odd width BMP's row padding, the single
+// pixel the smallest file; images of at most 256 colours come back exactly from GIF too.
+TEST_P(EveryFormat, ReadsBackPixelExact) {
+    const Format& format = GetParam();
+    TemporaryFolder folder;
+    DisplayImage twoHundredFiftySix(16, 16);
+    for (int i = 0; i < 256; ++i) {
+        twoHundredFiftySix.set(i % 16, i / 16,
+                               (static_cast<std::uint32_t>(i) * 0x9E3779u) & 0xFFFFFF);
+    }
+    DisplayImage single(1, 1, 0);
+    single.set(0, 0, 0x123456);
+    for (const DisplayImage& image : {letterF(), noise(37, 3), single, twoHundredFiftySix}) {
+        const Decoded d = roundTrip(format, image, folder);
+        ASSERT_EQ(d.error, "") << format.name << " " << image.width << "x" << image.height;
+        EXPECT_EQ(d.width, image.width);
+        EXPECT_EQ(d.height, image.height);
+        EXPECT_EQ(d.rgb, image.rgb()) << format.name << " " << image.width << "x" << image.height;
+        if (format.samplesPerPixel) {
+            EXPECT_EQ(d.samplesPerPixel, format.samplesPerPixel) << format.name;
+            EXPECT_EQ(d.bitsPerSample, 8) << format.name;
+        }
+    }
+}
+
+TEST_P(EveryFormat, RefusesAnEmptyView) {
+    const Format& format = GetParam();
+    const std::uint8_t pixel[4] = {};
+    for (const PixelView& view :
+         {PixelView{}, PixelView{0, 1, 4, pixel}, PixelView{2, 1, 4, pixel}}) {
+        const EncodeResult result = format.encode(view);
+        EXPECT_FALSE(result.ok()) << format.name;
+        EXPECT_TRUE(result.bytes.empty()) << format.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, EveryFormat, ::testing::ValuesIn(formats),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TiffWriter, UsesLzw) {
+    TemporaryFolder folder;
+    const Decoded d = roundTrip(formats[1], noise(20, 20), folder);
+    EXPECT_EQ(d.compression, COMPRESSION_LZW);
+}
+
+// Per-channel error of a palette image against the original.
+struct ChannelError {
+    double mean = 0;
+    int max = 0;
+};
+
+ChannelError compare(const std::vector<std::uint32_t>& got,
+                     const std::vector<std::uint32_t>& want) {
+    ChannelError e;
+    double total = 0;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        for (int shift : {0, 8, 16}) {
+            const int diff = std::abs(static_cast<int>((got[i] >> shift) & 0xFF) -
+                                      static_cast<int>((want[i] >> shift) & 0xFF));
+            total += diff;
+            e.max = std::max(e.max, diff);
+        }
+    }
+    e.mean = total / (3.0 * static_cast<double>(want.size()));
+    return e;
+}
+
+// 4096 colours spread evenly over the whole cube: each of 256 entries has to stand for
+// 16 colours, which leaves a mean channel error of about 11 at best. A quantiser that
+// wastes entries (duplicates, unused boxes, a collapse to few colours) lands well above.
+TEST(GifWriter, QuantisesAFullCubeWithBoundedError) {
+    TemporaryFolder folder;
+    DisplayImage cube(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const std::uint32_t r = 17u * (x % 16), g = 17u * (y % 16),
+                                b = 17u * (x / 16 + 4 * (y / 16));
+            cube.set(x, y, r << 16 | g << 8 | b);
+        }
+    }
+    const Decoded d = roundTrip(formats[2], cube, folder);
+    ASSERT_EQ(d.error, "");
+    EXPECT_EQ(d.paletteSize, 256);
+    const ChannelError e = compare(d.rgb, cube.rgb());
+    EXPECT_LT(e.mean, 12.0);
+    EXPECT_LE(e.max, 32);
+}
+
+// 400 colours in eight tight clusters: a good palette puts its entries where the
+// colours are and keeps every pixel within a few levels; a palette spread evenly over
+// the cube, or one that merges clusters, does not.
+TEST(GifWriter, KeepsClusteredColoursClose) {
+    TemporaryFolder folder;
+    const std::uint32_t centres[8] = {0x204060, 0xE0C020, 0x10F0A0, 0x808080,
+                                      0xF01010, 0x3030F0, 0xA0A0E8, 0x602000};
+    DisplayImage clusters(40, 10);
+    for (int i = 0; i < 400; ++i) {
+        const std::uint32_t c = centres[i % 8];
+        const int k = i / 8; // 50 variations of each centre, within +-3 a channel
+        const auto shift = [](std::uint32_t v, int d) {
+            return static_cast<std::uint32_t>(std::clamp(static_cast<int>(v) + d, 0, 255));
+        };
+        const std::uint32_t r = shift(c >> 16 & 0xFF, k % 7 - 3),
+                            g = shift(c >> 8 & 0xFF, k / 7 % 7 - 3), b = shift(c & 0xFF, k % 5 - 2);
+        clusters.set(i % 40, i / 40, r << 16 | g << 8 | b);
+    }
+    const Decoded d = roundTrip(formats[2], clusters, folder);
+    ASSERT_EQ(d.error, "");
+    const ChannelError e = compare(d.rgb, clusters.rgb());
+    EXPECT_LE(e.max, 3);
+    EXPECT_LT(e.mean, 1.0);
+}
+
+TEST(GifWriter, RefusesSidesBeyondTheFormat) {
+    DisplayImage wide(65536, 1, 0);
+    const EncodeResult result = imagewriters::encodeGif(wide.view());
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("65535"), std::string::npos);
+}
+
+} // namespace
