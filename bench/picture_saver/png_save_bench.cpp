@@ -1,0 +1,165 @@
+// PNG save of a 1024 x 1024 material image: our whole path (SavePictureGDIPlus: encode
+// into memory, temporary file, flush to disk, rename) and our encoder alone, each against
+// libpng writing the same pixels at the same settings (8-bit RGB, default compression
+// and filters, the same B, G, R, X rows transformed by libpng) into a reused buffer.
+// The goal for Fast Save is at most 1.2 times the reference.
+#include "formats/picture_saver/mod_gdiplus.h"
+#include "platform/image_writers/encoders.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <png.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A texture-like picture: smooth waves with a little grain, compressible as a real
+// material image is, not pure noise and not flat.
+QImage materialImage() {
+    QImage picture(1024, 1024, QImage::Format_RGB32);
+    std::uint32_t state = 2024;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int grain = static_cast<int>(state >> 28) - 8;
+            const auto channel = [&](double v) {
+                return std::clamp(static_cast<int>(v) + grain, 0, 255);
+            };
+            line[x] = qRgb(channel(128 + 60 * std::sin(x * 0.05) + 40 * std::cos(y * 0.03)),
+                           channel(110 + 50 * std::sin((x + y) * 0.02)),
+                           channel(90 + 70 * std::cos(x * 0.013 - y * 0.021)));
+        }
+    }
+    return picture;
+}
+
+const QImage& picture() {
+    static const QImage image = materialImage();
+    return image;
+}
+
+struct Sink {
+    std::vector<std::uint8_t>* out;
+};
+
+void sinkWrite(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void sinkFlush(png_structp) {}
+
+bool libpngWrite(const QImage& image, std::vector<std::uint8_t>& out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &out, sinkWrite, sinkFlush);
+    png_set_IHDR(png, info, image.width(), image.height(), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < image.height(); ++y) {
+        png_write_row(png, const_cast<png_bytep>(image.constScanLine(y)));
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+void BM_LibpngToMemory(benchmark::State& state) {
+    std::vector<std::uint8_t> out;
+    out.reserve(4u << 20);
+    for (auto _ : state) {
+        out.clear();
+        if (!libpngWrite(picture(), out)) {
+            state.SkipWithError("libpng failed");
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(out.size());
+}
+
+void BM_EncodePng(benchmark::State& state) {
+    const QImage& image = picture();
+    const imagewriters::PixelView view{image.width(), image.height(), image.bytesPerLine(),
+                                       image.constBits()};
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const auto result = imagewriters::encodePng(view);
+        size = result.bytes.size();
+        benchmark::DoNotOptimize(result.bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+
+void BM_SavePictureGDIPlusPng(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("rarevo-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const QString target = QString::fromStdString((folder / "Art_1.png").string());
+    std::int32_t token = modGDIPlus::StartUpGDIPlus();
+    for (auto _ : state) {
+        const auto result = modGDIPlus::SavePictureGDIPlus(picture(), target);
+        if (!result) {
+            state.SkipWithError(result.message.toStdString().c_str());
+        }
+    }
+    modGDIPlus::ShutdownGDIPlus(token);
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_LibpngToMemory)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SavePictureGDIPlusPng)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Prints each benchmark's time against the libpng reference after the usual table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto reference = std::find_if(m_times.begin(), m_times.end(), [](const auto& entry) {
+            return entry.first.rfind("BM_LibpngToMemory", 0) == 0;
+        });
+        if (reference == m_times.end()) {
+            return;
+        }
+        for (const auto& [name, time] : m_times) {
+            if (name != reference->first) {
+                std::printf("%-40s %.3fx libpng to memory\n", name.c_str(),
+                            time / reference->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
