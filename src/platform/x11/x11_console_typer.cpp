@@ -1,0 +1,129 @@
+#include "platform/x11/x11_console_typer.h"
+
+#include "platform/x11/x11_windows.h"
+
+extern "C" {
+#include <xdo.h>
+}
+
+#include <algorithm>
+#include <thread>
+
+namespace platform {
+
+struct X11ConsoleTyper::State {
+    Display* display = nullptr;
+    xdo_t* xdo = nullptr;
+    // The console activated last; None until an activation succeeds, and again after
+    // the console lost the focus.
+    Window console = None;
+
+    ~State() {
+        if (xdo) {
+            xdo_free(xdo); // leaves the display open (see activate)
+        }
+        if (display) {
+            XCloseDisplay(display);
+        }
+    }
+};
+
+namespace {
+
+[[noreturn]] void notActivated(const std::string& why) {
+    throw SendError(sendErr::consoleNotActivated, why);
+}
+
+bool waitForFocus(Display* display, Window window, std::chrono::steady_clock::time_point until) {
+    for (;;) {
+        if (x11::hasInputFocus(display, window)) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+} // namespace
+
+X11ConsoleTyper::X11ConsoleTyper() : X11ConsoleTyper(Options{}) {}
+
+X11ConsoleTyper::X11ConsoleTyper(Options options)
+    : m_options(std::move(options)), m_state(std::make_unique<State>()) {}
+
+X11ConsoleTyper::~X11ConsoleTyper() = default;
+
+void X11ConsoleTyper::activate() {
+    State& s = *m_state;
+    s.console = None;
+    if (!s.display) {
+        s.display = XOpenDisplay(m_options.display.empty() ? nullptr : m_options.display.c_str());
+        if (!s.display) {
+            notActivated("No X display: no \"" + m_options.title + "\" window");
+        }
+    }
+    Window console = x11::findTopLevelByTitle(s.display, m_options.title);
+    if (console == None) {
+        notActivated("No window titled \"" + m_options.title + "\"");
+    }
+
+    auto start = std::chrono::steady_clock::now();
+    auto deadline = start + m_options.focusTimeout;
+    bool focused = x11::hasInputFocus(s.display, console);
+    if (!focused && x11::windowManagerActivates(s.display)) {
+        x11::requestActivation(s.display, console);
+        // A window manager may refuse; then try the direct way for the rest of the time.
+        focused = waitForFocus(s.display, console, start + m_options.focusTimeout / 2);
+    }
+    if (!focused) {
+        x11::setFocusDirectly(s.display, console);
+        focused = waitForFocus(s.display, console, deadline);
+    }
+    if (!focused) {
+        notActivated("The \"" + m_options.title + "\" window did not get the keyboard focus");
+    }
+
+    // The keyboard map is read when libxdo starts: a fresh one per activation follows
+    // layout changes made in between. Typing goes through XTest (CURRENTWINDOW).
+    if (s.xdo) {
+        xdo_free(s.xdo);
+    }
+    s.xdo = xdo_new_with_opened_display(s.display, nullptr, 0);
+    if (!s.xdo) {
+        notActivated("Keyboard input cannot be simulated on this display");
+    }
+    s.console = console;
+}
+
+void X11ConsoleTyper::type(std::string_view block) {
+    State& s = *m_state;
+    if (!std::all_of(block.begin(), block.end(), isTypeable)) {
+        throw SendError(sendErr::notTypeable, "Text that cannot be typed into the console");
+    }
+    if (s.console == None) {
+        throw SendError(sendErr::consoleLostFocus, "The console is not activated");
+    }
+    const useconds_t delay = m_options.keyDelayMicroseconds;
+    for (char c : block) {
+        if (!x11::hasInputFocus(s.display, s.console)) {
+            s.console = None;
+            throw SendError(sendErr::consoleLostFocus, "The console lost the keyboard focus");
+        }
+        int status;
+        if (c == '\r') {
+            status = xdo_send_keysequence_window(s.xdo, CURRENTWINDOW, "Return", delay);
+        } else {
+            const char text[2] = {c, '\0'};
+            status = xdo_enter_text_window(s.xdo, CURRENTWINDOW, text, delay);
+        }
+        if (status != 0) {
+            s.console = None;
+            throw SendError(sendErr::consoleLostFocus, "A keystroke could not be typed");
+        }
+    }
+    XSync(s.display, False);
+}
+
+} // namespace platform

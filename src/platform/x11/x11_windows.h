@@ -1,0 +1,53 @@
+#pragma once
+
+// Small Xlib helpers for finding, activating and watching top-level windows.
+// Internal to the X11 layer and its tests; everything runs on the caller's own
+// Display connection, on one thread.
+
+#include <X11/Xlib.h>
+#include <string>
+#include <string_view>
+
+namespace platform::x11 {
+
+// Catches X errors raised on any display while it lives, instead of Xlib's default
+// handler, which ends the process. Traps nest; one thread only.
+class ErrorTrap {
+public:
+    explicit ErrorTrap(Display* display);
+    ~ErrorTrap();
+    ErrorTrap(const ErrorTrap&) = delete;
+    ErrorTrap& operator=(const ErrorTrap&) = delete;
+
+    // Syncs with the server, then tells whether an error arrived since the trap began.
+    bool failed();
+
+private:
+    Display* m_display;
+    unsigned long m_startCount;
+};
+
+// The window's title: _NET_WM_NAME when set, else WM_NAME; empty when it has none.
+std::string windowTitle(Display* display, Window window);
+
+// The top-level (client) window whose title is exactly `title`, the topmost first
+// when several have it; None when there is none. Under a window manager that keeps
+// the EWMH client list, its managed windows (iconified ones included); without one,
+// the mapped children of the root that are not override-redirect.
+Window findTopLevelByTitle(Display* display, std::string_view title);
+
+// Whether the keyboard focus is on `window` or one of its descendants, so that keys
+// typed now reach it.
+bool hasInputFocus(Display* display, Window window);
+
+// Whether a running window manager supports activation by _NET_ACTIVE_WINDOW.
+bool windowManagerActivates(Display* display);
+
+// Asks the window manager to activate `window` (as a pager would, so that focus
+// stealing prevention lets it through).
+void requestActivation(Display* display, Window window);
+
+// Raises `window` and gives it the input focus directly.
+void setFocusDirectly(Display* display, Window window);
+
+} // namespace platform::x11
