@@ -1,0 +1,61 @@
+#include "app/canvas/crop_rules.h"
+
+#include <cmath>
+
+namespace app::canvas {
+
+ThumbSize fitThumbnail(ThumbSize start, double pictureWidth, double pictureHeight) {
+    // The order matters: each test sees what the previous steps left, so a tall or
+    // wide picture can be enlarged first and reduced afterwards.
+    ThumbSize t = start;
+    const ThumbSize enlarged{1.5 * pictureWidth, 1.5 * pictureHeight};
+    const ThumbSize reduced{0.4 * pictureWidth, 0.4 * pictureHeight};
+    if (t.height < 350) {
+        t = enlarged;
+    }
+    if (t.width < 350) {
+        t = enlarged;
+    }
+    if (t.height > 350) {
+        t = reduced;
+    }
+    if (t.width > 650) {
+        t = reduced;
+    }
+    if (t.width > 400) {
+        t.width = 350;
+    }
+    if (t.height > 300) {
+        t.height = 300;
+    }
+    return t;
+}
+
+Band stretchBand(const Band& band, double xs, double ys, double x, double y) {
+    if (x > xs && y > ys) {
+        return {xs, ys, x - xs, y - ys};
+    }
+    if (x < xs && y < ys) {
+        return {x, y, xs - x, ys - y};
+    }
+    if (x < xs && y > ys) {
+        return {x, ys, xs - x, y - ys};
+    }
+    if (x > xs && y < ys) {
+        return {xs, y, x - xs, ys - y};
+    }
+    return band;
+}
+
+QString nameWithSuffix(const QString& name, const QString& suffix) {
+    const qsizetype cut = name.indexOf(QLatin1Char('_'));
+    return (cut >= 0 ? name.left(cut) : name) + suffix;
+}
+
+QString timeSuffix(double secondsSinceMidnight) {
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    return QLatin1Char('_') +
+           QString::number(static_cast<long long>(std::nearbyint(secondsSinceMidnight)));
+}
+
+} // namespace app::canvas
