@@ -1,0 +1,20 @@
+# rarevo_jpeg: the own baseline JPEG encoder cJPEG. No Qt: it samples plain pixel views.
+add_library(rarevo_jpeg STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/cjpeg.h
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/jpeg_error.h
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/pixel_view.h
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/tables.h
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/tables.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/kernels.h
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/byte_buffer.h
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/bit_writer.h
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/params.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/sample.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/huffman.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/writer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/segments.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/save_file.cpp)
+target_include_directories(rarevo_jpeg PUBLIC ${PROJECT_SOURCE_DIR}/src)
+# The per-block loops are written for the vectoriser; -O3 lets it work on them at any
+# build type. Integer code only, but keep the project's floating-point rules anyway.
+target_compile_options(rarevo_jpeg PRIVATE -O3 -ffp-contract=off -fno-fast-math)

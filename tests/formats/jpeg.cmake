@@ -1,0 +1,9 @@
+# Tests of the own JPEG encoder cJPEG; libjpeg-turbo is linked here only, as the
+# independent decoder our files are checked with.
+find_package(JPEG REQUIRED)
+rarevo_test(jpeg_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/jpeg/reference_encoder.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/jpeg/libjpeg_decode.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/jpeg/differential_test.cpp
+    LIBS rarevo_jpeg JPEG::JPEG)

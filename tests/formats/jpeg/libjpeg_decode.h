@@ -1,0 +1,26 @@
+#pragma once
+
+// Decoding through libjpeg-turbo, the independent check of our files (tests only).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace jpegtest {
+
+struct Decoded {
+    bool ok = false;
+    int warnings = 0;
+    std::string message;
+    int width = 0;
+    int height = 0;
+    int components = 0;
+    int sampling[3][2] = {};
+    std::vector<std::uint8_t> pixels; // RGB or grey, top row first
+};
+
+// Decodes with the library's accurate integer IDCT and its default (smooth) chroma
+// upsampling; warnings are counted, errors end the decode with ok = false.
+Decoded decodeJpeg(const std::vector<std::uint8_t>& file);
+
+} // namespace jpegtest
