@@ -32,6 +32,13 @@ struct Moments {
             squares[a] += w * v * v;
         }
     }
+    void add(const Moments& other) {
+        weight += other.weight;
+        for (int a = 0; a < 3; ++a) {
+            sum[a] += other.sum[a];
+            squares[a] += other.squares[a];
+        }
+    }
     double error(int a) const { return weight > 0 ? squares[a] - sum[a] * sum[a] / weight : 0; }
     double error() const { return error(0) + error(1) + error(2); }
     Moments minus(const Moments& part) const {
@@ -71,10 +78,12 @@ Moments momentsOf(const std::vector<ColourCount>& colours, std::size_t begin, st
 
 // Splits the box with the largest squared error, along its axis of largest variance, at
 // the cut that leaves the smallest total error, until there are maxColours boxes or no
-// box holds two colours.
+// box holds two colours. A split costs one pass over the box: a histogram of the axis
+// values gives every possible cut's error, and a partition moves the colours.
 std::vector<std::uint32_t> medianCut(std::vector<ColourCount> colours, int maxColours) {
     std::vector<Box> boxes;
     boxes.push_back({0, colours.size(), momentsOf(colours, 0, colours.size())});
+    std::array<Moments, 256> slices;
     while (static_cast<int>(boxes.size()) < maxColours) {
         Box* worst = nullptr;
         for (Box& box : boxes) {
@@ -83,7 +92,7 @@ std::vector<std::uint32_t> medianCut(std::vector<ColourCount> colours, int maxCo
                 worst = &box;
             }
         }
-        if (!worst || worst->moments.error() <= 0) {
+        if (!worst) {
             break;
         }
         int axis = 0;
@@ -92,25 +101,29 @@ std::vector<std::uint32_t> medianCut(std::vector<ColourCount> colours, int maxCo
                 axis = a;
             }
         }
-        const auto first = colours.begin() + static_cast<std::ptrdiff_t>(worst->begin);
-        const auto last = colours.begin() + static_cast<std::ptrdiff_t>(worst->end);
-        std::sort(first, last, [axis](const ColourCount& l, const ColourCount& r) {
-            return channel(l.rgb, axis) < channel(r.rgb, axis);
-        });
+        slices.fill(Moments{});
+        for (std::size_t i = worst->begin; i < worst->end; ++i) {
+            slices[static_cast<std::size_t>(channel(colours[i].rgb, axis))].add(colours[i]);
+        }
+        // Cut between axis values: colours with the same value stay in one box.
         Moments left;
         double bestError = -1;
-        std::size_t bestCut = 0;
+        int bestCut = 0;
         Moments bestLeft;
-        for (std::size_t i = worst->begin; i + 1 < worst->end; ++i) {
-            left.add(colours[i]);
-            // Cut only between different values, so equal values stay in one box.
-            if (channel(colours[i].rgb, axis) == channel(colours[i + 1].rgb, axis)) {
+        for (int value = 0; value < 255; ++value) {
+            const Moments& slice = slices[static_cast<std::size_t>(value)];
+            if (slice.weight == 0) {
                 continue;
             }
-            const double e = left.error() + worst->moments.minus(left).error();
+            left.add(slice);
+            const Moments right = worst->moments.minus(left);
+            if (right.weight == 0) {
+                break;
+            }
+            const double e = left.error() + right.error();
             if (bestError < 0 || e < bestError) {
                 bestError = e;
-                bestCut = i + 1;
+                bestCut = value + 1;
                 bestLeft = left;
             }
         }
@@ -120,8 +133,14 @@ std::vector<std::uint32_t> medianCut(std::vector<ColourCount> colours, int maxCo
             worst->splittable = false;
             continue;
         }
-        Box right{bestCut, worst->end, worst->moments.minus(bestLeft)};
-        worst->end = bestCut;
+        const auto first = colours.begin() + static_cast<std::ptrdiff_t>(worst->begin);
+        const auto last = colours.begin() + static_cast<std::ptrdiff_t>(worst->end);
+        const auto middle = std::partition(first, last, [axis, bestCut](const ColourCount& c) {
+            return channel(c.rgb, axis) < bestCut;
+        });
+        const auto cut = static_cast<std::size_t>(middle - colours.begin());
+        Box right{cut, worst->end, worst->moments.minus(bestLeft)};
+        worst->end = cut;
         worst->moments = bestLeft;
         boxes.push_back(right);
     }
@@ -133,64 +152,109 @@ std::vector<std::uint32_t> medianCut(std::vector<ColourCount> colours, int maxCo
     return palette;
 }
 
-// Nearest palette colour by squared RGB distance. Entries are kept sorted by green, and
-// the search walks outwards from the query's green until the green distance alone
-// exceeds the best match.
+// Nearest palette colour by squared RGB distance. The colour cube is cut into 16 x 16 x 16
+// cells; for each cell in use, the entries that can be nearest to some point of the cell
+// are listed once (those no farther from the cell than the farthest corner of the
+// cell's best entry), in order of their distance to the cell. A query scans its cell's
+// list until the remaining entries are farther than the best match.
 class NearestColour {
 public:
-    explicit NearestColour(const std::vector<std::uint32_t>& palette) {
+    explicit NearestColour(const std::vector<std::uint32_t>& palette)
+        : m_cells(cellsPerAxis * cellsPerAxis * cellsPerAxis) {
         for (std::size_t i = 0; i < palette.size(); ++i) {
             m_entries.push_back({channel(palette[i], 0), channel(palette[i], 1),
                                  channel(palette[i], 2), static_cast<int>(i)});
         }
-        std::sort(m_entries.begin(), m_entries.end(),
-                  [](const Entry& l, const Entry& r) { return l.g < r.g; });
     }
 
-    int find(std::uint32_t rgb) const {
-        const int r = channel(rgb, 0);
-        const int g = channel(rgb, 1);
-        const int b = channel(rgb, 2);
-        const auto start = std::lower_bound(m_entries.begin(), m_entries.end(), g,
-                                            [](const Entry& e, int value) { return e.g < value; });
+    int find(std::uint32_t rgb) {
+        const int c[3] = {channel(rgb, 0), channel(rgb, 1), channel(rgb, 2)};
+        const std::size_t cellIndex = static_cast<std::size_t>(
+            (c[0] / cellWidth * cellsPerAxis + c[1] / cellWidth) * cellsPerAxis + c[2] / cellWidth);
+        Cell& cell = m_cells[cellIndex];
+        if (!cell.ready) {
+            fill(cell, c);
+        }
         int best = INT_MAX;
         int bestIndex = 0;
-        auto consider = [&](const Entry& e) {
-            const int d = (e.r - r) * (e.r - r) + (e.g - g) * (e.g - g) + (e.b - b) * (e.b - b);
+        for (const Candidate& candidate : cell.candidates) {
+            if (candidate.cellDistance > best) {
+                break;
+            }
+            const Entry& e = m_entries[candidate.entry];
+            const int d = (e.c[0] - c[0]) * (e.c[0] - c[0]) + (e.c[1] - c[1]) * (e.c[1] - c[1]) +
+                          (e.c[2] - c[2]) * (e.c[2] - c[2]);
             if (d < best || (d == best && e.index < bestIndex)) {
                 best = d;
                 bestIndex = e.index;
             }
-        };
-        for (auto it = start; it != m_entries.end() && (it->g - g) * (it->g - g) <= best; ++it) {
-            consider(*it);
-        }
-        for (auto it = start; it != m_entries.begin();) {
-            --it;
-            if ((g - it->g) * (g - it->g) > best) {
-                break;
-            }
-            consider(*it);
         }
         return bestIndex;
     }
 
 private:
+    static constexpr int cellWidth = 16;
+    static constexpr int cellsPerAxis = 256 / cellWidth;
+
     struct Entry {
-        int r, g, b, index;
+        int c[3];
+        int index;
     };
+    struct Candidate {
+        int cellDistance; // squared distance from the entry to the nearest point of the cell
+        std::size_t entry;
+    };
+    struct Cell {
+        bool ready = false;
+        std::vector<Candidate> candidates;
+    };
+
+    void fill(Cell& cell, const int* colour) {
+        int low[3], high[3];
+        for (int a = 0; a < 3; ++a) {
+            low[a] = colour[a] / cellWidth * cellWidth;
+            high[a] = low[a] + cellWidth - 1;
+        }
+        int bound = INT_MAX; // no point of the cell is farther than this from its best entry
+        std::vector<Candidate> all;
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            int nearest = 0, farthest = 0;
+            for (int a = 0; a < 3; ++a) {
+                const int v = m_entries[i].c[a];
+                const int dn = v < low[a] ? low[a] - v : (v > high[a] ? v - high[a] : 0);
+                const int df = std::max(v - low[a], high[a] - v);
+                nearest += dn * dn;
+                farthest += df * df;
+            }
+            bound = std::min(bound, farthest);
+            all.push_back({nearest, i});
+        }
+        for (const Candidate& candidate : all) {
+            if (candidate.cellDistance <= bound) {
+                cell.candidates.push_back(candidate);
+            }
+        }
+        std::sort(
+            cell.candidates.begin(), cell.candidates.end(),
+            [](const Candidate& l, const Candidate& r) { return l.cellDistance < r.cellDistance; });
+        cell.ready = true;
+    }
+
     std::vector<Entry> m_entries;
+    std::vector<Cell> m_cells;
 };
 
 // Lloyd rounds: every colour goes to its nearest palette entry, every entry moves to the
 // mean of its colours. Each round can only lower the total error (up to rounding).
+// assignment holds each colour's palette index and is kept up to date.
 void refine(const std::vector<ColourCount>& colours, std::vector<std::uint32_t>& palette,
-            int rounds) {
+            std::vector<int>& assignment, int rounds) {
     for (int round = 0; round < rounds; ++round) {
-        const NearestColour nearest(palette);
+        NearestColour nearest(palette);
         std::vector<Moments> clusters(palette.size());
-        for (const ColourCount& c : colours) {
-            clusters[static_cast<std::size_t>(nearest.find(c.rgb))].add(c);
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            assignment[i] = nearest.find(colours[i].rgb);
+            clusters[static_cast<std::size_t>(assignment[i])].add(colours[i]);
         }
         bool moved = false;
         for (std::size_t i = 0; i < palette.size(); ++i) {
@@ -201,8 +265,12 @@ void refine(const std::vector<ColourCount>& colours, std::vector<std::uint32_t>&
             }
         }
         if (!moved) {
-            break;
+            return;
         }
+    }
+    NearestColour nearest(palette);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        assignment[i] = nearest.find(colours[i].rgb);
     }
 }
 
@@ -217,27 +285,47 @@ IndexedImage quantizeColours(const PixelView& view, int maxColours) {
     const std::size_t width = static_cast<std::size_t>(view.width);
     const std::size_t pixelCount = width * static_cast<std::size_t>(view.height);
 
-    std::vector<std::uint32_t> keys(pixelCount);
+    // Every pixel as (colour << 32 | position), sorted by colour with a radix sort over the
+    // three colour bytes: runs of one colour give the histogram, and their positions say
+    // where each colour's palette index goes.
+    std::vector<std::uint64_t> pairs(pixelCount);
     for (int y = 0; y < view.height; ++y) {
         const std::uint8_t* src = view.row(y);
-        std::uint32_t* dst = keys.data() + static_cast<std::size_t>(y) * width;
+        const std::size_t base = static_cast<std::size_t>(y) * width;
         for (std::size_t x = 0; x < width; ++x, src += 4) {
-            dst[x] = (std::uint32_t{src[2]} << 16) | (std::uint32_t{src[1]} << 8) | src[0];
+            const std::uint64_t rgb =
+                (std::uint32_t{src[2]} << 16) | (std::uint32_t{src[1]} << 8) | src[0];
+            pairs[base + x] = rgb << 32 | (base + x);
         }
     }
-    std::vector<std::uint32_t> sorted = keys;
-    std::sort(sorted.begin(), sorted.end());
+    {
+        std::vector<std::uint64_t> scratch(pixelCount);
+        for (int shift = 32; shift <= 48; shift += 8) {
+            std::array<std::size_t, 257> starts{};
+            for (const std::uint64_t p : pairs) {
+                ++starts[((p >> shift) & 0xFF) + 1];
+            }
+            for (std::size_t i = 1; i < starts.size(); ++i) {
+                starts[i] += starts[i - 1];
+            }
+            for (const std::uint64_t p : pairs) {
+                scratch[starts[(p >> shift) & 0xFF]++] = p;
+            }
+            pairs.swap(scratch);
+        }
+    }
     std::vector<ColourCount> colours;
-    for (std::size_t i = 0; i < sorted.size();) {
-        std::size_t j = i;
-        while (j < sorted.size() && sorted[j] == sorted[i]) {
+    for (std::size_t i = 0; i < pixelCount;) {
+        const auto rgb = static_cast<std::uint32_t>(pairs[i] >> 32);
+        std::size_t j = i + 1;
+        while (j < pixelCount && static_cast<std::uint32_t>(pairs[j] >> 32) == rgb) {
             ++j;
         }
-        colours.push_back({sorted[i], static_cast<std::uint32_t>(j - i)});
+        colours.push_back({rgb, static_cast<std::uint32_t>(j - i)});
         i = j;
     }
 
-    // paletteOf[i] is the palette index of colours[i]; colours stays sorted by value.
+    // paletteOf[i] is the palette index of colours[i].
     std::vector<std::uint8_t> paletteOf(colours.size());
     if (colours.size() <= static_cast<std::size_t>(maxColours)) {
         for (std::size_t i = 0; i < colours.size(); ++i) {
@@ -246,19 +334,20 @@ IndexedImage quantizeColours(const PixelView& view, int maxColours) {
         }
     } else {
         image.palette = medianCut(colours, maxColours);
-        refine(colours, image.palette, 6);
-        const NearestColour nearest(image.palette);
+        std::vector<int> assignment(colours.size(), -1);
+        refine(colours, image.palette, assignment, 6);
         for (std::size_t i = 0; i < colours.size(); ++i) {
-            paletteOf[i] = static_cast<std::uint8_t>(nearest.find(colours[i].rgb));
+            paletteOf[i] = static_cast<std::uint8_t>(assignment[i]);
         }
     }
 
     image.indices.resize(pixelCount);
+    std::size_t colour = 0;
     for (std::size_t i = 0; i < pixelCount; ++i) {
-        const auto it =
-            std::lower_bound(colours.begin(), colours.end(), keys[i],
-                             [](const ColourCount& c, std::uint32_t v) { return c.rgb < v; });
-        image.indices[i] = paletteOf[static_cast<std::size_t>(it - colours.begin())];
+        if (i > 0 && (pairs[i] >> 32) != (pairs[i - 1] >> 32)) {
+            ++colour;
+        }
+        image.indices[static_cast<std::size_t>(pairs[i] & 0xFFFFFFFFu)] = paletteOf[colour];
     }
     return image;
 }
