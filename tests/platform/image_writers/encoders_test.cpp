@@ -1,7 +1,9 @@
 #include "platform/image_writers/encoders.h"
+#include "platform/image_writers/quantizer.h"
 #include "platform/image_writers/readers.h"
 #include "platform/image_writers/test_images.h"
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -160,6 +162,34 @@ TEST(GifWriter, KeepsClusteredColoursClose) {
     const ChannelError e = compare(d.rgb, clusters.rgb());
     EXPECT_LE(e.max, 3);
     EXPECT_LT(e.mean, 1.0);
+}
+
+int squaredDistance(std::uint32_t a, std::uint32_t b) {
+    int d = 0;
+    for (int shift : {0, 8, 16}) {
+        const int diff =
+            static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        d += diff * diff;
+    }
+    return d;
+}
+
+// Without dithering every pixel must take the nearest palette colour; the search prunes
+// candidates, so compare it with a search over the whole palette.
+TEST(Quantiser, MapsEveryPixelToItsNearestPaletteColour) {
+    const DisplayImage image = noise(64, 64);
+    const imagewriters::IndexedImage indexed = imagewriters::quantizeColours(image.view(), 256);
+    ASSERT_EQ(indexed.palette.size(), 256u);
+    ASSERT_EQ(indexed.indices.size(), 64u * 64u);
+    const std::vector<std::uint32_t> pixels = image.rgb();
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        int best = INT_MAX;
+        for (const std::uint32_t colour : indexed.palette) {
+            best = std::min(best, squaredDistance(colour, pixels[i]));
+        }
+        ASSERT_EQ(squaredDistance(indexed.palette[indexed.indices[i]], pixels[i]), best)
+            << "pixel " << i;
+    }
 }
 
 TEST(GifWriter, RefusesSidesBeyondTheFormat) {
