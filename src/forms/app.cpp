@@ -1,0 +1,112 @@
+#include "forms/app.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+namespace forms {
+
+namespace {
+EndHook g_endHook;
+} // namespace
+
+AppInfo& App() {
+    static AppInfo info = [] {
+        AppInfo a;
+        if (QCoreApplication::instance()) {
+            a.Path = QCoreApplication::applicationDirPath();
+        }
+        return a;
+    }();
+    return info;
+}
+
+namespace Screen {
+double Width() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return (s ? s->geometry().width() : 1024) * TwipsPerPixelX;
+}
+double Height() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return (s ? s->geometry().height() : 768) * TwipsPerPixelY;
+}
+} // namespace Screen
+
+namespace Clipboard {
+bool GetFormat(int format) {
+    return services().clipboard->getFormat(format);
+}
+Picture GetData() {
+    return services().clipboard->getData();
+}
+void SetData(const Picture& picture) {
+    services().clipboard->setData(picture);
+}
+QString GetText() {
+    return services().clipboard->getText();
+}
+void SetText(const QString& text) {
+    services().clipboard->setText(text);
+}
+void Clear() {
+    services().clipboard->clear();
+}
+} // namespace Clipboard
+
+int MsgBox(const QString& prompt, int buttons, const QString& title) {
+    return services().messages->msgBox(prompt, buttons, title.isEmpty() ? App().Title : title);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return services().messages->inputBox(prompt, title.isEmpty() ? App().Title : title,
+                                         defaultText);
+}
+
+void DoEvents() {
+    services().events->doEvents();
+}
+
+float Timer() {
+    return static_cast<float>(services().clock->secondsSinceMidnight());
+}
+
+QDateTime Now() {
+    return services().clock->now();
+}
+
+QString dateTimeText(const QDateTime& t) {
+    return QLocale::system().toString(t, QLocale::ShortFormat);
+}
+
+std::int16_t GetAsyncKeyState(int virtualKey) {
+    return services().keys->asyncKeyState(virtualKey);
+}
+
+void Load(Form& form) {
+    form.ensureLoaded();
+}
+
+void Unload(Form& form) {
+    if (!form.unloadForm(1)) {
+        return;
+    }
+}
+
+void setEndHook(EndHook hook) {
+    g_endHook = std::move(hook);
+}
+
+void End() {
+    stopAllEvents();
+    if (g_endHook) {
+        g_endHook();
+        throw EndOfProgram{};
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace forms

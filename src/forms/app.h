@@ -1,0 +1,76 @@
+#pragma once
+
+// The program-wide services of the toolkit: the application object, the screen, the
+// clipboard, message and input boxes, the timer and clock, yielding, and ending.
+
+#include "forms/form.h"
+#include "forms/picture.h"
+#include "forms/services.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace forms {
+
+struct AppInfo {
+    // The program folder, without a final "/".
+    QString Path;
+    QString Title = QStringLiteral("Rarevo");
+    std::int16_t Major = 1;
+    std::int16_t Minor = 0;
+    std::int16_t Revision = 0;
+};
+// The application object. Path starts as the executable's folder; tests may point it
+// elsewhere.
+AppInfo& App();
+
+namespace Screen {
+// The screen size in twips.
+double Width();
+double Height();
+inline constexpr double TwipsPerPixelX = 15.0;
+inline constexpr double TwipsPerPixelY = 15.0;
+} // namespace Screen
+
+namespace Clipboard {
+// 1 text, 2 bitmap.
+bool GetFormat(int format);
+Picture GetData();
+void SetData(const Picture& picture);
+QString GetText();
+void SetText(const QString& text);
+void Clear();
+} // namespace Clipboard
+
+// A modal message; returns the button pressed (mb::ok, mb::yes, ...). The title defaults
+// to the application's title.
+int MsgBox(const QString& prompt, int buttons = mb::okOnly, const QString& title = {});
+QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
+
+// Runs pending events, other handlers included. Hold no reference, iterator or pixel
+// pointer across it.
+void DoEvents();
+// Seconds since midnight, single precision.
+float Timer();
+QDateTime Now();
+// The default text of a date and time ("14.12.2026 14:05:09" style of the system locale).
+QString dateTimeText(const QDateTime& t);
+
+// GetAsyncKeyState through the key poll in use.
+std::int16_t GetAsyncKeyState(int virtualKey);
+
+// Loads a form (raises its Load once).
+void Load(Form& form);
+// Unloads a form: QueryUnload, Unload; the form's window closes. When no form is left
+// loaded, the program ends.
+void Unload(Form& form);
+
+// Ends the program at once: no further event runs and nothing is saved. The hook (for
+// tests) is called instead of ending the process; End then throws EndOfProgram so the
+// rest of the handler does not run either. Qt-driven dispatch catches it.
+using EndHook = std::function<void()>;
+void setEndHook(EndHook hook);
+[[noreturn]] void End();
+
+} // namespace forms

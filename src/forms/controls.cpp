@@ -1,0 +1,786 @@
+#include "forms/controls.h"
+
+#include "forms/bridge_p.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QToolButton>
+#include <cmath>
+#include <qdrawutil.h>
+
+namespace forms {
+
+namespace {
+
+// One widget for buttons, check boxes and option buttons, standard or graphical. It
+// paints the control's state and reports clicks; it keeps no checked state of its own.
+class FaceButton : public QAbstractButton {
+public:
+    enum Kind { Push, Check, Radio };
+    FaceButton(Kind kind) : m_kind(kind) {}
+    Kind m_kind;
+    bool graphical = false;
+    bool checkedLook = false;
+    int tristate = 0;
+    QImage picture;
+    QColor back;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (graphical) {
+            p.fillRect(rect(), back);
+            if (!picture.isNull()) {
+                const QPoint at((width() - picture.width()) / 2 + (isDown() || checkedLook),
+                                (height() - picture.height()) / 2 + (isDown() || checkedLook));
+                p.drawImage(at, picture);
+            }
+            if (!text().isEmpty()) {
+                p.setPen(palette().color(QPalette::ButtonText));
+                p.drawText(rect(), Qt::AlignCenter, text());
+            }
+            qDrawShadePanel(&p, rect(), palette(), isDown() || checkedLook, 1);
+            return;
+        }
+        QStyleOptionButton opt;
+        opt.initFrom(this);
+        opt.text = text();
+        if (isDown()) {
+            opt.state |= QStyle::State_Sunken;
+        }
+        switch (m_kind) {
+        case Push:
+            p.fillRect(rect(), back);
+            style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+            break;
+        case Check:
+            p.fillRect(rect(), back);
+            opt.state |= tristate == 1   ? QStyle::State_On
+                         : tristate == 2 ? QStyle::State_NoChange
+                                         : QStyle::State_Off;
+            style()->drawControl(QStyle::CE_CheckBox, &opt, &p, this);
+            break;
+        case Radio:
+            p.fillRect(rect(), back);
+            opt.state |= checkedLook ? QStyle::State_On : QStyle::State_Off;
+            style()->drawControl(QStyle::CE_RadioButton, &opt, &p, this);
+            break;
+        }
+    }
+};
+
+using BridgedButton = detail::Bridge<FaceButton>;
+
+FaceButton* face(QWidget* w) {
+    return static_cast<FaceButton*>(w);
+}
+
+template <class W> class Painted : public QWidget {
+public:
+    explicit Painted(W* owner) : m_owner(owner) {}
+    W* m_owner;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if constexpr (std::is_same_v<W, Line>) {
+            m_owner->paint(p);
+        } else {
+            m_owner->paint(p, size());
+        }
+    }
+};
+
+} // namespace
+
+// ---- buttons ---------------------------------------------------------------
+
+ButtonControl::ButtonControl(Container& container, QString name, std::int16_t index,
+                             QWidget* widget)
+    : Control(container, std::move(name), index, widget) {
+    QObject::connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, widget,
+                     [this] { userClick(); });
+    refreshFace();
+}
+
+void ButtonControl::setCaption(const QString& c) {
+    m_caption = c;
+    refreshFace();
+}
+
+void ButtonControl::setStyle(std::int16_t style) {
+    m_style = style;
+    refreshFace();
+}
+
+void ButtonControl::setPicture(const forms::Picture& p) {
+    m_picture = p;
+    refreshFace();
+}
+
+void ButtonControl::setBackColor(Color c) {
+    Control::setBackColor(c);
+    refreshFace();
+}
+
+void ButtonControl::refreshFace() {
+    if (!m_widget) {
+        return;
+    }
+    FaceButton* f = face(m_widget);
+    f->graphical = m_style == 1;
+    f->checkedLook = checkedLook();
+    f->picture = m_picture.image();
+    f->back = toQColor(BackColor());
+    QString text = m_caption;
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    f->setText(text);
+    f->update();
+}
+
+CommandButton::CommandButton(Container& container, QString name, std::int16_t index)
+    : ButtonControl(container, std::move(name), index, new BridgedButton(this, FaceButton::Push)) {}
+
+void CommandButton::setValue(bool v) {
+    if (v) {
+        userClick();
+    }
+}
+
+void CommandButton::userClick() {
+    m_value = true;
+    fire(Click);
+    m_value = false;
+}
+
+CheckBox::CheckBox(Container& container, QString name, std::int16_t index)
+    : ButtonControl(container, std::move(name), index, new BridgedButton(this, FaceButton::Check)) {
+}
+
+void CheckBox::setValue(std::int16_t v) {
+    if (v < 0 || v > 2) {
+        raise(err::invalidPropertyValue, Name());
+    }
+    if (v == m_value) {
+        return;
+    }
+    m_value = v;
+    sync();
+    fire(Click);
+}
+
+void CheckBox::sync() {
+    if (m_widget) {
+        face(m_widget)->tristate = m_value;
+    }
+    refreshFace();
+}
+
+void CheckBox::userClick() {
+    if (!Enabled()) {
+        return;
+    }
+    setValue(m_value == 0 ? 1 : 0);
+}
+
+OptionButton::OptionButton(Container& container, QString name, std::int16_t index)
+    : ButtonControl(container, std::move(name), index, new BridgedButton(this, FaceButton::Radio)) {
+}
+
+void OptionButton::setValue(bool v) {
+    if (v) {
+        // Option buttons in one container form a group: one is set at a time.
+        for (Control* sibling : container().children()) {
+            if (auto* other = dynamic_cast<OptionButton*>(sibling); other && other != this) {
+                if (other->m_value) {
+                    other->m_value = false;
+                    other->sync();
+                }
+            }
+        }
+        m_value = true;
+        sync();
+        fire(Click);
+    } else if (m_value) {
+        m_value = false;
+        sync();
+    }
+}
+
+void OptionButton::sync() {
+    refreshFace();
+}
+
+void OptionButton::userClick() {
+    if (Enabled()) {
+        setValue(true);
+    }
+}
+
+// ---- label -----------------------------------------------------------------
+
+namespace {
+class ClickLabel : public detail::Bridge<QLabel> {
+public:
+    using Bridge::Bridge;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        Bridge::mouseReleaseEvent(e);
+        if (m_control && e->button() == Qt::LeftButton &&
+            rect().contains(e->position().toPoint())) {
+            m_control->userClick();
+        }
+    }
+};
+} // namespace
+
+Label::Label(Container& container, QString name, std::int16_t index)
+    : Control(container, std::move(name), index, new ClickLabel(this)) {
+    static_cast<QLabel*>(m_widget.data())->setTextFormat(Qt::PlainText);
+    static_cast<QLabel*>(m_widget.data())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    static_cast<QLabel*>(m_widget.data())->setWordWrap(true);
+    applyColors();
+}
+
+void Label::setCaption(const QString& c) {
+    m_caption = c;
+    if (m_widget) {
+        static_cast<QLabel*>(m_widget.data())->setText(c);
+    }
+}
+
+void Label::setAlignment(std::int16_t a) {
+    m_alignment = a;
+    if (m_widget) {
+        const Qt::Alignment h = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        static_cast<QLabel*>(m_widget.data())->setAlignment(h | Qt::AlignTop);
+    }
+}
+
+void Label::setBackStyle(std::int16_t s) {
+    if (m_widget) {
+        m_widget->setAutoFillBackground(s != 0);
+    }
+}
+
+void Label::setWordWrap(bool w) {
+    if (m_widget) {
+        static_cast<QLabel*>(m_widget.data())->setWordWrap(w);
+    }
+}
+
+// ---- text box --------------------------------------------------------------
+
+TextBox::TextBox(Container& container, QString name, std::int16_t index)
+    : Control(container, std::move(name), index, new detail::Bridge<QLineEdit>(this)) {
+    auto* edit = static_cast<QLineEdit*>(m_widget.data());
+    edit->setFrame(true);
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [this](const QString& t) { userEdited(t); });
+    setBackColor(systemWindowBackground);
+    setForeColor(systemWindowText);
+}
+
+void TextBox::setText(const QString& t) {
+    if (t == m_text) {
+        return;
+    }
+    m_text = t;
+    sync();
+    fire(Change);
+}
+
+void TextBox::userEdited(const QString& text) {
+    setText(text);
+}
+
+void TextBox::sync() {
+    if (!m_widget) {
+        return;
+    }
+    auto* edit = static_cast<QLineEdit*>(m_widget.data());
+    if (edit->text() != m_text) {
+        QSignalBlocker block(edit);
+        edit->setText(m_text);
+    }
+}
+
+void TextBox::setLocked(bool l) {
+    m_locked = l;
+    if (m_widget) {
+        static_cast<QLineEdit*>(m_widget.data())->setReadOnly(l);
+    }
+}
+
+void TextBox::setMultiLine(bool m) {
+    m_multiLine = m;
+}
+
+void TextBox::setAlignment(std::int16_t a) {
+    m_alignment = a;
+    if (m_widget) {
+        static_cast<QLineEdit*>(m_widget.data())
+            ->setAlignment(a == 1   ? Qt::AlignRight
+                           : a == 2 ? Qt::AlignHCenter
+                                    : Qt::AlignLeft);
+    }
+}
+
+std::int32_t TextBox::SelStart() const {
+    return m_widget ? static_cast<QLineEdit*>(m_widget.data())->cursorPosition() : 0;
+}
+
+void TextBox::setSelStart(std::int32_t s) {
+    if (m_widget) {
+        static_cast<QLineEdit*>(m_widget.data())->setCursorPosition(s);
+    }
+}
+
+std::int32_t TextBox::SelLength() const {
+    return m_widget ? static_cast<QLineEdit*>(m_widget.data())->selectedText().size() : 0;
+}
+
+void TextBox::setSelLength(std::int32_t l) {
+    if (m_widget) {
+        auto* edit = static_cast<QLineEdit*>(m_widget.data());
+        edit->setSelection(edit->cursorPosition(), l);
+    }
+}
+
+// ---- frame -----------------------------------------------------------------
+
+namespace {
+class FrameWidget : public detail::Bridge<QWidget> {
+public:
+    using Bridge::Bridge;
+    QString caption;
+    bool border = true;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        const QFontMetrics fm(font());
+        const int top = caption.isEmpty() ? 0 : fm.height() / 2;
+        if (border) {
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(rect().adjusted(0, top, -1, -1));
+        }
+        if (!caption.isEmpty()) {
+            const QRect textRect(6, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+            p.fillRect(textRect, palette().color(QPalette::Window));
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(textRect, Qt::AlignCenter, caption);
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        Bridge::mouseReleaseEvent(e);
+        if (m_control && e->button() == Qt::LeftButton &&
+            rect().contains(e->position().toPoint())) {
+            m_control->userClick();
+        }
+    }
+};
+} // namespace
+
+Frame::Frame(Container& container, QString name, std::int16_t index)
+    : Control(container, std::move(name), index, new FrameWidget(this)) {
+    // Controls inside a frame are placed in twips.
+    setUnitTwips(1.0, 1.0);
+    applyColors();
+}
+
+void Frame::setCaption(const QString& c) {
+    m_caption = c;
+    if (m_widget) {
+        static_cast<FrameWidget*>(m_widget.data())->caption = c;
+        m_widget->update();
+    }
+}
+
+void Frame::setBorderStyle(std::int16_t s) {
+    if (m_widget) {
+        static_cast<FrameWidget*>(m_widget.data())->border = s != 0;
+        m_widget->update();
+    }
+}
+
+QPointF Frame::eventUnits(QPointF pixel) const {
+    return QPointF(pixel.x() * twipsPerPixel, pixel.y() * twipsPerPixel);
+}
+
+// ---- scroll bar ------------------------------------------------------------
+
+ScrollBar::ScrollBar(Container& container, QString name, Orientation orientation,
+                     std::int16_t index)
+    : Control(container, std::move(name), index,
+              new detail::Bridge<QScrollBar>(
+                  this, orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical)) {
+    auto* bar = static_cast<QScrollBar*>(m_widget.data());
+    QObject::connect(bar, &QScrollBar::valueChanged, bar,
+                     [this, bar](int v) { userScrolled(v, bar->isSliderDown()); });
+    sync();
+}
+
+void ScrollBar::sync() {
+    if (!m_widget) {
+        return;
+    }
+    auto* bar = static_cast<QScrollBar*>(m_widget.data());
+    QSignalBlocker block(bar);
+    bar->setRange(std::min(m_min, m_max), std::max(m_min, m_max));
+    bar->setInvertedAppearance(m_min > m_max);
+    bar->setSingleStep(m_small);
+    bar->setPageStep(m_large);
+    bar->setValue(m_value);
+}
+
+void ScrollBar::setValue(std::int16_t v) {
+    if (v < std::min(m_min, m_max) || v > std::max(m_min, m_max)) {
+        raise(err::invalidPropertyValue, Name());
+    }
+    if (v == m_value) {
+        return;
+    }
+    m_value = v;
+    sync();
+    fire(Change);
+}
+
+void ScrollBar::userScrolled(int value, bool tracking) {
+    if (tracking) {
+        if (value != m_value) {
+            m_value = static_cast<std::int16_t>(value);
+            fire(Scroll);
+        }
+        return;
+    }
+    const std::int16_t v = static_cast<std::int16_t>(value);
+    if (v == m_value) {
+        // Scrolled while tracking: the final value still counts as a change.
+        fire(Change);
+        return;
+    }
+    setValue(v);
+}
+
+void ScrollBar::setMin(std::int16_t v) {
+    m_min = v;
+    if (m_value < std::min(m_min, m_max)) {
+        m_value = std::min(m_min, m_max);
+    }
+    sync();
+}
+
+void ScrollBar::setMax(std::int16_t v) {
+    m_max = v;
+    if (m_value > std::max(m_min, m_max)) {
+        m_value = std::max(m_min, m_max);
+    }
+    sync();
+}
+
+void ScrollBar::setSmallChange(std::int16_t v) {
+    m_small = v;
+    sync();
+}
+
+void ScrollBar::setLargeChange(std::int16_t v) {
+    m_large = v;
+    sync();
+}
+
+// ---- shape and line ----------------------------------------------------------
+
+Shape::Shape(Container& container, QString name, std::int16_t index)
+    : Control(container, std::move(name), index, new Painted<Shape>(this)) {
+    m_widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+#define FORMS_SHAPE_SETTER(fn, member, type)                                                       \
+    void Shape::fn(type v) {                                                                       \
+        member = v;                                                                                \
+        if (m_widget) {                                                                            \
+            m_widget->update();                                                                    \
+        }                                                                                          \
+    }
+FORMS_SHAPE_SETTER(setShape, m_shape, std::int16_t)
+FORMS_SHAPE_SETTER(setBorderColor, m_borderColor, Color)
+FORMS_SHAPE_SETTER(setBorderWidth, m_borderWidth, std::int16_t)
+FORMS_SHAPE_SETTER(setBorderStyle, m_borderStyle, std::int16_t)
+FORMS_SHAPE_SETTER(setFillStyle, m_fillStyle, std::int16_t)
+FORMS_SHAPE_SETTER(setFillColor, m_fillColor, Color)
+FORMS_SHAPE_SETTER(setBackStyle, m_backStyle, std::int16_t)
+#undef FORMS_SHAPE_SETTER
+
+void Shape::paint(QPainter& p, QSize size) const {
+    QRect r(QPoint(0, 0), size);
+    if (m_shape == 1 || m_shape == 3 || m_shape == 5) {
+        const int side = std::min(size.width(), size.height());
+        r = QRect((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+    }
+    if (m_backStyle == 1) {
+        p.fillRect(r, toQColor(BackColor()));
+    }
+    QPen pen(toQColor(m_borderColor));
+    pen.setWidth(m_borderWidth);
+    pen.setStyle(m_borderStyle == 0   ? Qt::NoPen
+                 : m_borderStyle == 2 ? Qt::DashLine
+                 : m_borderStyle == 3 ? Qt::DotLine
+                                      : Qt::SolidLine);
+    p.setPen(pen);
+    p.setBrush(m_fillStyle == 0 ? QBrush(toQColor(m_fillColor)) : QBrush(Qt::NoBrush));
+    const int inset = m_borderWidth / 2;
+    const QRect inner = r.adjusted(inset, inset, -inset - 1, -inset - 1);
+    switch (m_shape) {
+    case 2:
+    case 3:
+        p.drawEllipse(inner);
+        break;
+    case 4:
+    case 5:
+        p.drawRoundedRect(inner, 8, 8);
+        break;
+    default:
+        p.drawRect(inner);
+        break;
+    }
+}
+
+Line::Line(Container& container, QString name, std::int16_t index)
+    : Control(container, std::move(name), index, new Painted<Line>(this)) {
+    m_widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+double Line::X1() const {
+    return container().fromTwipsX(m_x1);
+}
+double Line::Y1() const {
+    return container().fromTwipsY(m_y1);
+}
+double Line::X2() const {
+    return container().fromTwipsX(m_x2);
+}
+double Line::Y2() const {
+    return container().fromTwipsY(m_y2);
+}
+void Line::setX1(double v) {
+    m_x1 = container().toTwipsX(v);
+    place();
+}
+void Line::setY1(double v) {
+    m_y1 = container().toTwipsY(v);
+    place();
+}
+void Line::setX2(double v) {
+    m_x2 = container().toTwipsX(v);
+    place();
+}
+void Line::setY2(double v) {
+    m_y2 = container().toTwipsY(v);
+    place();
+}
+
+void Line::setBorderColor(Color c) {
+    m_borderColor = c;
+    if (m_widget) {
+        m_widget->update();
+    }
+}
+
+void Line::setBorderWidth(std::int16_t w) {
+    m_borderWidth = w;
+    place();
+}
+
+void Line::place() {
+    // The widget covers the line's bounding box plus the pen.
+    const double pen = m_borderWidth * twipsPerPixel;
+    setGeometryTwips(std::min(m_x1, m_x2), std::min(m_y1, m_y2), std::abs(m_x2 - m_x1) + pen,
+                     std::abs(m_y2 - m_y1) + pen);
+    if (m_widget) {
+        m_widget->update();
+    }
+}
+
+void Line::paint(QPainter& p) const {
+    const double ox = std::min(m_x1, m_x2);
+    const double oy = std::min(m_y1, m_y2);
+    QPen pen(toQColor(m_borderColor));
+    pen.setWidth(m_borderWidth);
+    p.setPen(pen);
+    p.drawLine(QPointF((m_x1 - ox) / twipsPerPixel, (m_y1 - oy) / twipsPerPixel),
+               QPointF((m_x2 - ox) / twipsPerPixel, (m_y2 - oy) / twipsPerPixel));
+}
+
+// ---- timer -----------------------------------------------------------------
+
+TimerControl::TimerControl(Container& container, QString name, std::int16_t index)
+    : Control(container, std::move(name), index, nullptr) {
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+}
+
+void TimerControl::setInterval(std::int32_t ms) {
+    if (ms < 0 || ms > 65535) {
+        raise(err::invalidPropertyValue, Name());
+    }
+    m_interval = ms;
+    restart();
+}
+
+void TimerControl::setEnabled(bool v) {
+    Control::setEnabled(v);
+    restart();
+}
+
+void TimerControl::restart() {
+    m_timer.stop();
+    if (Enabled() && m_interval > 0 && !ConstructionGuard::active()) {
+        m_timer.start(m_interval);
+    }
+}
+
+void TimerControl::tick() {
+    if (!Enabled() || m_interval == 0) {
+        m_timer.stop();
+        return;
+    }
+    if (!m_timer.isActive()) {
+        m_timer.start(m_interval);
+    }
+    fire(Timer);
+}
+
+// ---- up-down ---------------------------------------------------------------
+
+namespace {
+class UpDownWidget : public detail::Bridge<QWidget> {
+public:
+    UpDownWidget(UpDown* owner) : Bridge(owner) {
+        m_up = new QToolButton(this);
+        m_down = new QToolButton(this);
+        m_up->setArrowType(Qt::UpArrow);
+        m_down->setArrowType(Qt::DownArrow);
+        QObject::connect(m_up, &QToolButton::clicked, this, [owner] { owner->userUp(); });
+        QObject::connect(m_down, &QToolButton::clicked, this, [owner] { owner->userDown(); });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const int half = height() / 2;
+        m_up->setGeometry(0, 0, width(), half);
+        m_down->setGeometry(0, half, width(), height() - half);
+    }
+
+private:
+    QToolButton* m_up;
+    QToolButton* m_down;
+};
+} // namespace
+
+UpDown::UpDown(Container& container, QString name, std::int16_t index)
+    : Control(container, std::move(name), index, new UpDownWidget(this)) {}
+
+void UpDown::setValue(std::int32_t v) {
+    if (v < std::min(m_min, m_max) || v > std::max(m_min, m_max)) {
+        raise(err::invalidPropertyValue, Name());
+    }
+    if (v == m_value) {
+        return;
+    }
+    m_value = v;
+    fire(Change);
+}
+
+void UpDown::userUp() {
+    if (!Enabled()) {
+        return;
+    }
+    const std::int32_t next = std::min(m_value + m_increment, std::max(m_min, m_max));
+    if (next != m_value) {
+        m_value = next;
+        fire(Change);
+    }
+    fire(UpClick);
+}
+
+void UpDown::userDown() {
+    if (!Enabled()) {
+        return;
+    }
+    const std::int32_t next = std::max(m_value - m_increment, std::min(m_min, m_max));
+    if (next != m_value) {
+        m_value = next;
+        fire(Change);
+    }
+    fire(DownClick);
+}
+
+// ---- image -----------------------------------------------------------------
+
+namespace {
+class ImageWidget : public detail::Bridge<QWidget> {
+public:
+    ImageWidget(forms::Image* owner) : Bridge(owner), m_owner(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        m_owner->paint(p, size());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        Bridge::mouseReleaseEvent(e);
+        if (m_control && e->button() == Qt::LeftButton &&
+            rect().contains(e->position().toPoint())) {
+            m_control->userClick();
+        }
+    }
+
+private:
+    forms::Image* m_owner;
+};
+} // namespace
+
+Image::Image(Container& container, QString name, std::int16_t index)
+    : Control(container, std::move(name), index, new ImageWidget(this)) {}
+
+void Image::setPicture(const forms::Picture& p) {
+    m_picture = p;
+    if (!m_stretch && !p.isNothing()) {
+        setGeometryTwips(leftTwips(), topTwips(), p.pixelWidth() * twipsPerPixel,
+                         p.pixelHeight() * twipsPerPixel);
+    }
+    if (m_widget) {
+        m_widget->update();
+    }
+}
+
+void Image::setStretch(bool s) {
+    m_stretch = s;
+    if (m_widget) {
+        m_widget->update();
+    }
+}
+
+void Image::paint(QPainter& p, QSize size) const {
+    if (m_picture.isNothing()) {
+        return;
+    }
+    if (m_stretch) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRect(QPoint(0, 0), size), m_picture.image());
+    } else {
+        p.drawImage(QPoint(0, 0), m_picture.image());
+    }
+}
+
+} // namespace forms

@@ -1,0 +1,511 @@
+#include "forms/form.h"
+
+#include "forms/app.h"
+#include "forms/bridge_p.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+Form* g_activeForm = nullptr;
+std::vector<Form*>& allForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+} // namespace
+
+// The window of a form: paints the form's canvas and reports input. Size, state and
+// activation changes the layer made itself are not reported back.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(Form* form) : m_form(form) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void detach() { m_form = nullptr; }
+    int applying = 0;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!m_form) {
+            return;
+        }
+        QPainter p(this);
+        m_form->paintOn(p, e->rect());
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (m_form) {
+            m_form->userMouseDown(detail::buttonOf(e->button()), detail::shiftOf(e->modifiers()),
+                                  e->position());
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (detail::dragActive()) {
+            detail::dragMove(e->globalPosition());
+            return;
+        }
+        if (m_form) {
+            m_form->userMouseMove(detail::buttonsOf(e->buttons()), detail::shiftOf(e->modifiers()),
+                                  e->position());
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        detail::dragRelease(e->globalPosition());
+        if (m_form) {
+            m_form->userMouseUp(detail::buttonOf(e->button()), detail::shiftOf(e->modifiers()),
+                                e->position());
+            if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+                m_form->userClick();
+            }
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override {
+        if (m_form) {
+            m_form->userDblClick();
+        }
+    }
+    void closeEvent(QCloseEvent* e) override {
+        // The form decides; the window only closes when the form unloads.
+        e->ignore();
+        if (m_form) {
+            m_form->userCloseRequest();
+        }
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (m_form && applying == 0) {
+            m_form->userResized(e->size());
+        }
+    }
+    void changeEvent(QEvent* e) override {
+        QWidget::changeEvent(e);
+        if (m_form && applying == 0 && e->type() == QEvent::WindowStateChange) {
+            const Qt::WindowStates s = windowState();
+            m_form->userStateChanged(s & Qt::WindowMinimized ? 1 : s & Qt::WindowMaximized ? 2 : 0);
+        }
+        if (m_form && applying == 0 && e->type() == QEvent::ActivationChange && isActiveWindow()) {
+            m_form->userActivated();
+        }
+    }
+
+private:
+    Form* m_form;
+};
+
+namespace {
+struct Applying {
+    FormWidget* w;
+    explicit Applying(FormWidget* widget) : w(widget) {
+        if (w) {
+            ++w->applying;
+        }
+    }
+    ~Applying() {
+        if (w) {
+            --w->applying;
+        }
+    }
+};
+} // namespace
+
+Form::Form(QString name) : m_name(std::move(name)), m_widget(new FormWidget(this)) {
+    setScaleMode(1);
+    m_widget->setObjectName(m_name);
+    m_widget->resize(m_clientPixels);
+    allForms().push_back(this);
+}
+
+Form::~Form() {
+    std::erase(allForms(), this);
+    if (g_activeForm == this) {
+        g_activeForm = nullptr;
+    }
+    if (m_widget) {
+        m_widget->detach();
+        delete m_widget.data();
+    }
+}
+
+QWidget* Form::clientWidget() const {
+    return m_widget;
+}
+QWidget* Form::widget() const {
+    return m_widget;
+}
+Form* Form::activeForm() {
+    return g_activeForm;
+}
+
+void Form::setCaption(const QString& caption) {
+    m_caption = caption;
+    if (m_widget) {
+        m_widget->setWindowTitle(caption);
+    }
+}
+
+void Form::setMousePointer(std::int16_t pointer) {
+    m_mousePointer = pointer;
+    if (m_widget) {
+        if (pointer == 0) {
+            m_widget->unsetCursor();
+        } else {
+            m_widget->setCursor(cursorFor(pointer));
+        }
+    }
+}
+
+void Form::setBackColor(Color c) {
+    m_backColor = c;
+    backColorChanged();
+}
+
+void Form::setForeColor(Color c) {
+    m_foreColor = c;
+}
+
+void Form::setBorderStyle(std::int16_t style) {
+    m_borderStyle = style;
+    if (!m_widget) {
+        return;
+    }
+    Applying guard(m_widget);
+    Qt::WindowFlags flags = Qt::Window;
+    if (style == 0) {
+        flags |= Qt::FramelessWindowHint;
+    } else if (style == 1) {
+        flags |= Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    }
+    const bool wasVisible = m_widget->isVisible();
+    m_widget->setWindowFlags(flags);
+    if (wasVisible) {
+        m_widget->show();
+    }
+}
+
+void Form::setIcon(const forms::Picture& icon) {
+    if (m_widget && !icon.isNothing()) {
+        m_widget->setWindowIcon(QIcon(QPixmap::fromImage(icon.image())));
+    }
+}
+
+QSize Form::frameExtra() const {
+    if (m_widget && m_widget->isVisible()) {
+        return m_widget->frameGeometry().size() - m_widget->geometry().size();
+    }
+    return QSize(0, 0);
+}
+
+double Form::Left() const {
+    return (m_widget && m_visible ? m_widget->frameGeometry().x() : m_normalPos.x()) *
+           twipsPerPixel;
+}
+double Form::Top() const {
+    return (m_widget && m_visible ? m_widget->frameGeometry().y() : m_normalPos.y()) *
+           twipsPerPixel;
+}
+double Form::Width() const {
+    return (m_clientPixels.width() + frameExtra().width()) * twipsPerPixel;
+}
+double Form::Height() const {
+    return (m_clientPixels.height() + frameExtra().height()) * twipsPerPixel;
+}
+
+void Form::setLeft(double twips) {
+    Move(twips);
+}
+void Form::setTop(double twips) {
+    Move(Left(), twips);
+}
+void Form::setWidth(double twips) {
+    Move(Left(), Top(), twips);
+}
+void Form::setHeight(double twips) {
+    Move(Left(), Top(), Width(), twips);
+}
+
+void Form::Move(double left, double top, double width, double height) {
+    if (m_windowState != 0) {
+        // A minimized or maximized window cannot be moved.
+        raise(err::invalidCall, m_name);
+    }
+    const int x = static_cast<int>(std::lround(left / twipsPerPixel));
+    const int y =
+        std::isnan(top) ? m_normalPos.y() : static_cast<int>(std::lround(top / twipsPerPixel));
+    const QSize extra = frameExtra();
+    int w = m_clientPixels.width();
+    int h = m_clientPixels.height();
+    if (!std::isnan(width)) {
+        w = std::max(0, static_cast<int>(std::lround(width / twipsPerPixel)) - extra.width());
+    }
+    if (!std::isnan(height)) {
+        h = std::max(0, static_cast<int>(std::lround(height / twipsPerPixel)) - extra.height());
+    }
+    m_normalPos = QPoint(x, y);
+    if (m_widget) {
+        Applying guard(m_widget);
+        m_widget->move(x, y);
+    }
+    if (QSize(w, h) != m_clientPixels) {
+        m_normalClientPixels = QSize(w, h);
+        userResized(QSize(w, h));
+    }
+}
+
+void Form::setClientSizeTwips(double width, double height) {
+    const QSize size(static_cast<int>(std::lround(width / twipsPerPixel)),
+                     static_cast<int>(std::lround(height / twipsPerPixel)));
+    m_normalClientPixels = size;
+    if (m_windowState == 0) {
+        m_clientPixels = size;
+        if (m_widget) {
+            Applying guard(m_widget);
+            m_widget->resize(size);
+            if (m_borderStyle == 1) {
+                m_widget->setFixedSize(size);
+            }
+        }
+        clientResized();
+    }
+}
+
+void Form::applyWindowState() {
+    if (!m_widget) {
+        return;
+    }
+    Applying guard(m_widget);
+    QSize client = m_normalClientPixels;
+    if (m_windowState == 2) {
+        QScreen* screen =
+            m_widget->screen() ? m_widget->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            client = screen->availableGeometry().size() - frameExtra();
+        }
+        if (m_borderStyle == 1) {
+            m_widget->setMinimumSize(0, 0);
+            m_widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+    }
+    if (m_visible) {
+        switch (m_windowState) {
+        case 1:
+            m_widget->showMinimized();
+            break;
+        case 2:
+            m_widget->showMaximized();
+            break;
+        default:
+            m_widget->showNormal();
+            if (m_borderStyle == 1) {
+                m_widget->setFixedSize(m_normalClientPixels);
+            }
+            break;
+        }
+    }
+    if (m_windowState != 1) {
+        m_clientPixels = client;
+        if (m_widget->size() != client && m_windowState == 0) {
+            m_widget->resize(client);
+        }
+        clientResized();
+    }
+}
+
+void Form::setWindowState(std::int16_t state) {
+    if (state < 0 || state > 2) {
+        raise(err::invalidPropertyValue, m_name);
+    }
+    if (state == m_windowState) {
+        return;
+    }
+    m_windowState = state;
+    applyWindowState();
+    if (m_loaded) {
+        m_lastStateReported = state;
+        m_lastResizeReported = m_clientPixels;
+        fire(Resize);
+    }
+}
+
+void Form::ensureLoaded() {
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    fire(Load);
+}
+
+void Form::Show() {
+    ensureLoaded();
+    if (eventsStopped() || !m_loaded || !m_widget) {
+        return;
+    }
+    if (m_visible) {
+        m_widget->raise();
+        m_widget->activateWindow();
+        return;
+    }
+    m_visible = true;
+    {
+        Applying guard(m_widget);
+        applyWindowState();
+        if (m_windowState == 0) {
+            m_widget->show();
+        }
+    }
+    m_lastResizeReported = m_clientPixels;
+    m_lastStateReported = m_windowState;
+    fire(Resize);
+    if (!m_visible || eventsStopped()) {
+        return;
+    }
+    Form* previous = g_activeForm;
+    g_activeForm = this;
+    if (previous && previous != this) {
+        previous->fireDeactivate();
+    }
+    fire(Activate);
+}
+
+void Form::fireDeactivate() {
+    fire(Deactivate);
+}
+
+void Form::Hide() {
+    m_visible = false;
+    if (m_widget) {
+        Applying guard(m_widget);
+        m_widget->hide();
+    }
+}
+
+bool Form::unloadForm(std::int16_t unloadMode) {
+    if (!m_loaded) {
+        return true;
+    }
+    std::int16_t cancel = 0;
+    fire(QueryUnload, cancel, unloadMode);
+    if (cancel != 0 || eventsStopped()) {
+        return false;
+    }
+    fire(Unload, cancel);
+    if (cancel != 0 || eventsStopped()) {
+        return false;
+    }
+    Hide();
+    m_loaded = false;
+    if (g_activeForm == this) {
+        g_activeForm = nullptr;
+    }
+    return true;
+}
+
+void Form::userCloseRequest() {
+    if (!unloadForm(0) || eventsStopped()) {
+        return;
+    }
+    // The program ends when its last form is unloaded.
+    for (Form* f : allForms()) {
+        if (f->m_loaded) {
+            return;
+        }
+    }
+    try {
+        End();
+    } catch (const EndOfProgram&) {
+        // A test's end hook kept the process: the close request ends here.
+    }
+}
+
+void Form::userResized(QSize clientPixels) {
+    if (m_windowState == 1) {
+        return;
+    }
+    if (clientPixels != m_clientPixels) {
+        m_clientPixels = clientPixels;
+        if (m_windowState == 0) {
+            m_normalClientPixels = clientPixels;
+        }
+        if (m_widget && m_widget->size() != clientPixels) {
+            Applying guard(m_widget);
+            m_widget->resize(clientPixels);
+        }
+        clientResized();
+    }
+    if (m_loaded && m_visible && m_clientPixels != m_lastResizeReported) {
+        m_lastResizeReported = m_clientPixels;
+        fire(Resize);
+    }
+}
+
+void Form::userStateChanged(std::int16_t state) {
+    if (state == m_windowState) {
+        return;
+    }
+    m_windowState = state;
+    if (state == 2 && m_widget) {
+        m_clientPixels = m_widget->size();
+        clientResized();
+    }
+    if (m_loaded && m_visible) {
+        m_lastStateReported = state;
+        m_lastResizeReported = m_clientPixels;
+        fire(Resize);
+    }
+}
+
+void Form::userActivated() {
+    if (!m_loaded || !m_visible || g_activeForm == this) {
+        return;
+    }
+    Form* previous = g_activeForm;
+    g_activeForm = this;
+    if (previous) {
+        previous->fireDeactivate();
+    }
+    fire(Activate);
+}
+
+void Form::userMouseDown(std::int16_t button, std::int16_t shift, QPointF pixel) {
+    fire(MouseDown, button, shift, float(fromTwipsX(pixel.x() * twipsPerPixel)),
+         float(fromTwipsY(pixel.y() * twipsPerPixel)));
+}
+void Form::userMouseMove(std::int16_t button, std::int16_t shift, QPointF pixel) {
+    fire(MouseMove, button, shift, float(fromTwipsX(pixel.x() * twipsPerPixel)),
+         float(fromTwipsY(pixel.y() * twipsPerPixel)));
+}
+void Form::userMouseUp(std::int16_t button, std::int16_t shift, QPointF pixel) {
+    fire(MouseUp, button, shift, float(fromTwipsX(pixel.x() * twipsPerPixel)),
+         float(fromTwipsY(pixel.y() * twipsPerPixel)));
+}
+void Form::userClick() {
+    fire(Click);
+}
+void Form::userDblClick() {
+    fire(DblClick);
+}
+
+std::uintptr_t Form::hWnd() {
+    return m_widget ? static_cast<std::uintptr_t>(m_widget->winId()) : 0;
+}
+
+void Form::canvasChanged() {
+    if (m_widget) {
+        m_widget->update();
+    }
+}
+
+void Form::Refresh() {
+    if (m_widget) {
+        m_widget->update();
+    }
+}
+
+} // namespace forms

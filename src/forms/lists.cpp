@@ -1,0 +1,301 @@
+#include "forms/lists.h"
+
+#include "forms/bridge_p.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace forms {
+
+namespace err {
+inline constexpr int invalidArrayIndex = 381;
+}
+
+ListControl::ListControl(Container& container, QString name, std::int16_t index, QWidget* widget)
+    : Control(container, std::move(name), index, widget) {}
+
+void ListControl::checkIndex(std::int32_t i) const {
+    if (i < 0 || i >= ListCount()) {
+        raise(err::invalidArrayIndex, Name(), QStringLiteral("Invalid property array index"));
+    }
+}
+
+QString ListControl::List(std::int32_t i) const {
+    if (i < -1) {
+        raise(err::invalidArrayIndex, Name(), QStringLiteral("Invalid property array index"));
+    }
+    if (i < 0 || i >= ListCount()) {
+        return QString();
+    }
+    return m_items[i];
+}
+
+void ListControl::setList(std::int32_t i, const QString& text) {
+    checkIndex(i);
+    m_items[i] = text;
+    syncWidget();
+}
+
+void ListControl::setListIndex(std::int32_t i) {
+    if (i < -1 || i >= ListCount()) {
+        raise(err::invalidPropertyValue, Name());
+    }
+    const bool changed = i != m_listIndex;
+    m_listIndex = i;
+    syncWidget();
+    if (i >= 0 || changed) {
+        fire(Click);
+    }
+}
+
+std::int32_t ListControl::ItemData(std::int32_t i) const {
+    checkIndex(i);
+    return m_itemData[i];
+}
+
+void ListControl::setItemData(std::int32_t i, std::int32_t v) {
+    checkIndex(i);
+    m_itemData[i] = v;
+}
+
+void ListControl::setTopIndex(std::int32_t i) {
+    if (i < 0 || (i >= ListCount() && ListCount() > 0)) {
+        raise(err::invalidPropertyValue, Name());
+    }
+    m_topIndex = i;
+    syncWidget();
+}
+
+void ListControl::AddItem(const QString& text, std::int32_t index) {
+    if (index < -1 || index > ListCount()) {
+        raise(err::invalidCall, Name());
+    }
+    std::int32_t at = index;
+    if (at == -1) {
+        at = ListCount();
+        if (m_sorted) {
+            at = 0;
+            while (at < ListCount() &&
+                   QString::compare(m_items[at], text, Qt::CaseInsensitive) <= 0) {
+                ++at;
+            }
+        }
+    }
+    m_items.insert(at, text);
+    m_itemData.insert(m_itemData.begin() + at, 0);
+    if (m_listIndex >= at) {
+        ++m_listIndex;
+    }
+    m_newIndex = at;
+    syncWidget();
+}
+
+void ListControl::RemoveItem(std::int32_t index) {
+    if (index < 0 || index >= ListCount()) {
+        raise(err::invalidCall, Name());
+    }
+    m_items.removeAt(index);
+    m_itemData.erase(m_itemData.begin() + index);
+    if (m_listIndex == index) {
+        m_listIndex = -1;
+    } else if (m_listIndex > index) {
+        --m_listIndex;
+    }
+    syncWidget();
+}
+
+void ListControl::Clear() {
+    m_items.clear();
+    m_itemData.clear();
+    m_listIndex = -1;
+    m_newIndex = -1;
+    m_topIndex = 0;
+    syncWidget();
+}
+
+void ListControl::setItems(const QStringList& items) {
+    m_items = items;
+    m_itemData.assign(static_cast<size_t>(items.size()), 0);
+    m_listIndex = -1;
+    m_newIndex = -1;
+    m_topIndex = 0;
+    syncWidget();
+}
+
+// ---- list box --------------------------------------------------------------
+
+ListBox::ListBox(Container& container, QString name, std::int16_t index)
+    : ListControl(container, std::move(name), index, new detail::Bridge<QListWidget>(this)) {
+    auto* list = static_cast<QListWidget*>(m_widget.data());
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
+        if (row != ListIndex()) {
+            userSelected(row);
+        }
+    });
+    QObject::connect(list, &QListWidget::itemClicked, list, [this, list](QListWidgetItem* item) {
+        const int row = list->row(item);
+        if (row == ListIndex()) {
+            userSelected(row);
+        }
+    });
+    setBackColor(systemWindowBackground);
+    setForeColor(systemWindowText);
+}
+
+bool ListBox::Selected(std::int32_t i) const {
+    checkIndex(i);
+    return i == m_listIndex;
+}
+
+void ListBox::setSelected(std::int32_t i, bool v) {
+    checkIndex(i);
+    if (v) {
+        setListIndex(i);
+    } else if (m_listIndex == i) {
+        m_listIndex = -1;
+        syncWidget();
+    }
+}
+
+QString ListBox::Text() const {
+    return m_listIndex >= 0 ? m_items[m_listIndex] : QString();
+}
+
+void ListBox::setText(const QString& text) {
+    for (std::int32_t i = 0; i < ListCount(); ++i) {
+        if (QString::compare(m_items[i], text, Qt::CaseInsensitive) == 0) {
+            setListIndex(i);
+            return;
+        }
+    }
+}
+
+void ListBox::userSelected(std::int32_t i) {
+    if (i >= 0 && i < ListCount()) {
+        setListIndex(i);
+    }
+}
+
+void ListBox::syncWidget() {
+    auto* list = static_cast<QListWidget*>(m_widget.data());
+    if (!list) {
+        return;
+    }
+    QSignalBlocker block(list);
+    if (list->count() != ListCount() || [&] {
+            for (int i = 0; i < list->count(); ++i) {
+                if (list->item(i)->text() != m_items[i]) {
+                    return true;
+                }
+            }
+            return false;
+        }()) {
+        list->clear();
+        list->addItems(m_items);
+    }
+    list->setCurrentRow(m_listIndex);
+    if (m_listIndex < 0) {
+        list->clearSelection();
+    }
+}
+
+// ---- combo box -------------------------------------------------------------
+
+ComboBox::ComboBox(Container& container, QString name, std::int16_t index)
+    : ListControl(container, std::move(name), index, new detail::Bridge<QComboBox>(this)) {
+    auto* combo = static_cast<QComboBox*>(m_widget.data());
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo,
+                     [this](int row) { userSelected(row); });
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                     [this](const QString& t) { userEdited(t); });
+    setBackColor(systemWindowBackground);
+    setForeColor(systemWindowText);
+}
+
+void ComboBox::setStyle(std::int16_t s) {
+    m_style = s;
+    auto* combo = static_cast<QComboBox*>(m_widget.data());
+    if (combo) {
+        QSignalBlocker block(combo);
+        combo->setEditable(s != 2);
+        if (combo->lineEdit()) {
+            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                             [this](const QString& t) { userEdited(t); });
+        }
+    }
+    syncWidget();
+}
+
+void ComboBox::setText(const QString& text) {
+    if (m_style == 2) {
+        // A drop-down list only takes the text of one of its entries.
+        for (std::int32_t i = 0; i < ListCount(); ++i) {
+            if (QString::compare(m_items[i], text, Qt::CaseInsensitive) == 0) {
+                setListIndex(i);
+                return;
+            }
+        }
+        raise(err::invalidPropertyValue, Name(), QStringLiteral("'Text' property is read-only"));
+    }
+    if (text == m_text) {
+        return;
+    }
+    m_text = text;
+    m_listIndex = static_cast<std::int32_t>(m_items.indexOf(text));
+    syncWidget();
+    fire(Change);
+}
+
+void ComboBox::setListIndex(std::int32_t i) {
+    if (i < -1 || i >= ListCount()) {
+        raise(err::invalidPropertyValue, Name());
+    }
+    const bool changed = i != m_listIndex;
+    m_listIndex = i;
+    if (i >= 0) {
+        m_text = m_items[i];
+    } else if (m_style == 2) {
+        m_text.clear();
+    }
+    syncWidget();
+    if (i >= 0 || changed) {
+        fire(Click);
+    }
+}
+
+void ComboBox::userEdited(const QString& text) {
+    setText(text);
+}
+
+void ComboBox::userSelected(std::int32_t i) {
+    if (i >= 0 && i < ListCount()) {
+        setListIndex(i);
+    }
+}
+
+void ComboBox::syncWidget() {
+    auto* combo = static_cast<QComboBox*>(m_widget.data());
+    if (!combo) {
+        return;
+    }
+    QSignalBlocker block(combo);
+    bool same = combo->count() == ListCount();
+    for (int i = 0; same && i < combo->count(); ++i) {
+        same = combo->itemText(i) == m_items[i];
+    }
+    if (!same) {
+        combo->clear();
+        combo->addItems(m_items);
+    }
+    combo->setCurrentIndex(m_listIndex);
+    if (combo->isEditable()) {
+        QSignalBlocker blockEdit(combo->lineEdit());
+        combo->setEditText(m_text);
+    }
+}
+
+} // namespace forms

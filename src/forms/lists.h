@@ -1,0 +1,97 @@
+#pragma once
+
+// List box and combo box. Assigning ListIndex or Selected(i) = true raises Click at once
+// (also when the entry was already selected); a combo box's Text raises Change when it
+// changes.
+
+#include "forms/control.h"
+
+#include <QStringList>
+
+namespace forms {
+
+// Entries shared by the list-like controls: texts with a 32-bit item value each.
+class ListControl : public Control {
+public:
+    std::int32_t ListCount() const { return static_cast<std::int32_t>(m_items.size()); }
+    // The text of entry i; "" beyond the end; below -1 raises 381.
+    QString List(std::int32_t i) const;
+    void setList(std::int32_t i, const QString& text);
+    std::int32_t ListIndex() const { return m_listIndex; }
+    // -1..ListCount-1, else 380. Raises Click.
+    virtual void setListIndex(std::int32_t i);
+    std::int32_t ItemData(std::int32_t i) const;
+    void setItemData(std::int32_t i, std::int32_t v);
+    std::int32_t NewIndex() const { return m_newIndex; }
+    std::int32_t TopIndex() const { return m_topIndex; }
+    void setTopIndex(std::int32_t i);
+    bool Sorted() const { return m_sorted; }
+    void setSorted(bool s) { m_sorted = s; }
+
+    // Adds at the end (or in order when Sorted), or before entry index.
+    void AddItem(const QString& text, std::int32_t index = -1);
+    // Out of range raises 5.
+    void RemoveItem(std::int32_t index);
+    void Clear();
+
+protected:
+    ListControl(Container& container, QString name, std::int16_t index, QWidget* widget);
+    // Replaces all entries without events; the selection becomes -1.
+    void setItems(const QStringList& items);
+    virtual void syncWidget() = 0;
+    const QStringList& items() const { return m_items; }
+    void setListIndexSilently(std::int32_t i) { m_listIndex = i; }
+    void checkIndex(std::int32_t i) const;
+
+    QStringList m_items;
+    std::vector<std::int32_t> m_itemData;
+    std::int32_t m_listIndex = -1;
+    std::int32_t m_newIndex = -1;
+    std::int32_t m_topIndex = 0;
+    bool m_sorted = false;
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Container& container, QString name, std::int16_t index = -1);
+    // Selection of entry i (single selection: true selects it and raises Click, false
+    // clears the selection when it is i). Out of range raises 381.
+    bool Selected(std::int32_t i) const;
+    void setSelected(std::int32_t i, bool v);
+    // The selected entry's text; setting a text that equals an entry selects it (Click).
+    QString Text() const;
+    void setText(const QString& text);
+
+    // The user picked row i.
+    void userSelected(std::int32_t i);
+
+protected:
+    void syncWidget() override;
+};
+
+class ComboBox : public ListControl {
+public:
+    // Style 0 drop-down combo (editable), 2 drop-down list.
+    ComboBox(Container& container, QString name, std::int16_t index = -1);
+    std::int16_t Style() const { return m_style; }
+    void setStyle(std::int16_t s);
+    const QString& Text() const { return m_text; }
+    // Raises Change when the text changes; an entry equal to the text becomes selected.
+    void setText(const QString& text);
+    // Raises Click; the text becomes the entry's.
+    void setListIndex(std::int32_t i) override;
+
+    Event Change;
+
+    void userEdited(const QString& text);
+    void userSelected(std::int32_t i);
+
+protected:
+    void syncWidget() override;
+
+private:
+    QString m_text;
+    std::int16_t m_style = 0;
+};
+
+} // namespace forms

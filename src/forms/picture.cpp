@@ -1,0 +1,231 @@
+#include "forms/picture.h"
+
+#include "forms/error.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace forms {
+
+namespace {
+
+PictureLimits g_limits;
+
+const QImage& nullImage() {
+    static const QImage empty;
+    return empty;
+}
+
+// Reads a regular file whole. Opening with O_NONBLOCK and checking the opened descriptor
+// means a FIFO or device put in place of a picture is never waited on or read.
+QByteArray readRegularFile(const QString& path) {
+    const QByteArray native = path.toLocal8Bit();
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0) {
+        raise(errno == ENOENT || errno == ENOTDIR ? err::fileNotFound : err::pathNotFound,
+              QStringLiteral("LoadPicture"));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        raise(err::fileNotFound, QStringLiteral("LoadPicture"));
+    }
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        raise(errno == EACCES ? err::permissionDenied : err::fileNotFound,
+              QStringLiteral("LoadPicture"));
+    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        raise(err::fileNotFound, QStringLiteral("LoadPicture"));
+    }
+    if (st.st_size > g_limits.maxFileBytes) {
+        raise(err::outOfMemory, QStringLiteral("LoadPicture"));
+    }
+    QByteArray data;
+    data.resize(static_cast<qsizetype>(st.st_size));
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += n;
+    }
+    data.truncate(got);
+    return data;
+}
+
+enum class Format { Unknown, Bmp, Jpeg, Gif, Ico, Cur, Png };
+
+Format sniff(const QByteArray& d) {
+    const auto u = [&](qsizetype i) { return static_cast<unsigned char>(d[i]); };
+    if (d.size() >= 2 && d[0] == 'B' && d[1] == 'M') {
+        return Format::Bmp;
+    }
+    if (d.size() >= 3 && u(0) == 0xFF && u(1) == 0xD8 && u(2) == 0xFF) {
+        return Format::Jpeg;
+    }
+    if (d.startsWith("GIF87a") || d.startsWith("GIF89a")) {
+        return Format::Gif;
+    }
+    if (d.size() >= 8 && u(0) == 0x89 && d.mid(1, 3) == "PNG") {
+        return Format::Png;
+    }
+    if (d.size() >= 6 && u(0) == 0 && u(1) == 0 && u(3) == 0 && (u(2) == 1 || u(2) == 2) &&
+        (u(4) | u(5)) != 0) {
+        return u(2) == 1 ? Format::Ico : Format::Cur;
+    }
+    return Format::Unknown;
+}
+
+// Decoders fill in what a truncated file lacks instead of failing; these checks find the
+// end markers a whole file has.
+bool looksComplete(Format f, const QByteArray& d) {
+    switch (f) {
+    case Format::Jpeg: {
+        // EOI after the last scan; trailing bytes after it are tolerated.
+        const qsizetype eoi = d.lastIndexOf(QByteArray("\xFF\xD9", 2));
+        const qsizetype sos = d.indexOf(QByteArray("\xFF\xDA", 2));
+        return sos >= 0 && eoi > sos;
+    }
+    case Format::Gif: {
+        qsizetype n = d.size();
+        while (n > 0 && d[n - 1] == '\0') {
+            --n;
+        }
+        return n > 0 && d[n - 1] == 0x3B;
+    }
+    case Format::Bmp: {
+        if (d.size() < 14) {
+            return false;
+        }
+        const auto u = [&](qsizetype i) { return quint32(static_cast<unsigned char>(d[i])); };
+        const quint32 offBits = u(10) | (u(11) << 8) | (u(12) << 16) | (u(13) << 24);
+        return offBits < quint32(d.size());
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+Picture::Picture(QImage image, Type type) : m_type(type) {
+    if (!image.isNull()) {
+        m_image = std::make_shared<const QImage>(std::move(image));
+    }
+}
+
+const QImage& Picture::image() const {
+    return m_image ? *m_image : nullImage();
+}
+
+const PictureLimits& pictureLimits() {
+    return g_limits;
+}
+void setPictureLimits(const PictureLimits& limits) {
+    g_limits = limits;
+}
+
+Picture loadPictureFromData(const QByteArray& data) {
+    const QString source = QStringLiteral("LoadPicture");
+    const Format format = sniff(data);
+    const char* qtFormat = nullptr;
+    switch (format) {
+    case Format::Bmp:
+        qtFormat = "bmp";
+        break;
+    case Format::Jpeg:
+        qtFormat = "jpeg";
+        break;
+    case Format::Gif:
+        qtFormat = "gif";
+        break;
+    case Format::Png:
+        qtFormat = "png";
+        break;
+    case Format::Ico:
+    case Format::Cur:
+        qtFormat = "ico";
+        break;
+    case Format::Unknown:
+        raise(err::invalidPicture, source);
+    }
+    if (!looksComplete(format, data)) {
+        raise(err::invalidPicture, source);
+    }
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, qtFormat);
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        raise(err::invalidPicture, source);
+    }
+    if (size.width() > g_limits.maxSide || size.height() > g_limits.maxSide ||
+        qint64(size.width()) * size.height() > g_limits.maxPixels) {
+        raise(err::outOfMemory, source);
+    }
+    // Qt's own limit backs ours up for formats whose header size() is only a hint.
+    QImageReader::setAllocationLimit(int(g_limits.maxPixels * 4 / (1024 * 1024)) + 1);
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        raise(err::invalidPicture, source);
+    }
+    const bool icon = format == Format::Ico || format == Format::Cur;
+    if (icon || image.hasAlphaChannel()) {
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else if (image.format() != QImage::Format_RGB32) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    return Picture(std::move(image), icon ? Picture::Icon : Picture::Bitmap);
+}
+
+Picture LoadPicture(const QString& path) {
+    if (path.isEmpty()) {
+        return Picture();
+    }
+    return loadPictureFromData(readRegularFile(path));
+}
+
+void SavePicture(const Picture& picture, const QString& path) {
+    const QString source = QStringLiteral("SavePicture");
+    if (picture.isNothing()) {
+        raise(err::invalidPropertyValue, source);
+    }
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImage out = picture.image();
+        if (out.hasAlphaChannel()) {
+            out = out.convertToFormat(QImage::Format_RGB32);
+        }
+        QImageWriter writer(&buffer, "bmp");
+        if (!writer.write(out)) {
+            raise(err::invalidPicture, source);
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        raise(err::pathNotFound, source);
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        raise(err::permissionDenied, source);
+    }
+}
+
+} // namespace forms

@@ -1,0 +1,63 @@
+#pragma once
+
+// Picture objects: an immutable image shared by every holder. Assigning a picture to
+// several boxes shares one image; nothing copies pixels until someone draws.
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace forms {
+
+class Picture {
+public:
+    // 0 no picture, 1 bitmap, 3 icon.
+    enum Type : std::int16_t { None = 0, Bitmap = 1, Icon = 3 };
+
+    Picture() = default;
+    explicit Picture(QImage image, Type type = Bitmap);
+
+    bool isNothing() const { return !m_image; }
+    explicit operator bool() const { return !isNothing(); }
+    std::int16_t pictureType() const { return m_image ? m_type : None; }
+    // The image; a null QImage when there is no picture.
+    const QImage& image() const;
+    int pixelWidth() const { return m_image ? m_image->width() : 0; }
+    int pixelHeight() const { return m_image ? m_image->height() : 0; }
+    // A number naming the bitmap (0 for no picture), equal for pictures sharing an image.
+    std::uintptr_t Handle() const { return reinterpret_cast<std::uintptr_t>(m_image.get()); }
+    // Whether both name the same image (no copy between them).
+    bool sharesImageWith(const Picture& other) const { return m_image && m_image == other.m_image; }
+
+    friend bool operator==(const Picture& a, const Picture& b) { return a.m_image == b.m_image; }
+
+private:
+    std::shared_ptr<const QImage> m_image;
+    Type m_type = None;
+};
+
+// Limits on what the loader accepts from a file, so that a hostile header cannot make
+// the program allocate gigabytes.
+struct PictureLimits {
+    qint64 maxFileBytes = 256ll * 1024 * 1024;
+    int maxSide = 32767;
+    qint64 maxPixels = 64ll * 1024 * 1024;
+};
+const PictureLimits& pictureLimits();
+void setPictureLimits(const PictureLimits& limits);
+
+// Reads a picture by its content (BMP/DIB, JPEG, GIF, ICO, CUR, PNG), whatever the file
+// name says. An empty path gives no picture. Failures raise: 53 file not found (or not a
+// regular file: FIFOs and devices are never opened), 481 invalid picture (unknown format,
+// truncated or corrupt data), 7 out of memory (dimensions beyond the limits). The caller's
+// picture is untouched on failure since nothing is returned.
+Picture LoadPicture(const QString& path = {});
+// The same from bytes in memory (the clipboard, tests).
+Picture loadPictureFromData(const QByteArray& data);
+
+// Writes the picture as a BMP file, whole or not at all (a temporary file replaced by
+// rename). Raises 380 for no picture, 75/76 when the file cannot be written.
+void SavePicture(const Picture& picture, const QString& path);
+
+} // namespace forms

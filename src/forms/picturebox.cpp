@@ -1,0 +1,167 @@
+#include "forms/picturebox.h"
+
+#include "forms/bridge_p.h"
+
+#include <QFrame>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+class PictureClient : public detail::Bridge<QWidget> {
+public:
+    PictureClient(PictureBox* owner, QWidget* parent) : Bridge(owner), m_owner(owner) {
+        setParent(parent);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void detach() {
+        m_owner = nullptr;
+        Bridge::detach();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!m_owner) {
+            return;
+        }
+        QPainter p(this);
+        m_owner->paintOn(p, e->rect());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        Bridge::mouseReleaseEvent(e);
+        if (m_control && e->button() == Qt::LeftButton &&
+            rect().contains(e->position().toPoint())) {
+            m_control->userClick();
+        }
+    }
+
+private:
+    PictureBox* m_owner;
+};
+
+class PictureFrame : public QFrame {
+public:
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QFrame::resizeEvent(e);
+        if (onResize) {
+            onResize();
+        }
+    }
+};
+
+} // namespace
+
+PictureBox::PictureBox(Container& container, QString name, std::int16_t index)
+    : Control(container, std::move(name), index, new PictureFrame) {
+    setScaleMode(1);
+    auto* frame = static_cast<PictureFrame*>(m_widget.data());
+    m_client = new PictureClient(this, frame);
+    frame->onResize = [this] { layoutClient(); };
+    setBorderStyle(1);
+    setBackColor(systemButtonFace);
+}
+
+PictureBox::~PictureBox() {
+    if (m_client) {
+        static_cast<PictureClient*>(m_client.data())->detach();
+    }
+    if (m_widget) {
+        static_cast<PictureFrame*>(m_widget.data())->onResize = nullptr;
+    }
+}
+
+QWidget* PictureBox::clientWidget() const {
+    return m_client ? m_client.data() : m_widget.data();
+}
+
+QSize PictureBox::clientPixelSize() const {
+    const int w = static_cast<int>(std::lround(widthTwips() / twipsPerPixel)) - 2 * borderPixels();
+    const int h = static_cast<int>(std::lround(heightTwips() / twipsPerPixel)) - 2 * borderPixels();
+    return QSize(std::max(0, w), std::max(0, h));
+}
+
+void PictureBox::layoutClient() {
+    if (m_client && m_widget) {
+        const int b = borderPixels();
+        m_client->setGeometry(b, b, std::max(0, m_widget->width() - 2 * b),
+                              std::max(0, m_widget->height() - 2 * b));
+    }
+}
+
+void PictureBox::checkSize(double widthTwips, double heightTwips) const {
+    Control::checkSize(widthTwips, heightTwips);
+    // A box that keeps its drawing needs an image of its size: refuse sizes whose image
+    // could not be made, before anything changes and without allocating.
+    const qint64 w = std::llround(widthTwips / twipsPerPixel) - 2 * borderPixels();
+    const qint64 h = std::llround(heightTwips / twipsPerPixel) - 2 * borderPixels();
+    if (AutoRedraw() && !sizeAllowed(std::max<qint64>(w, 0), std::max<qint64>(h, 0))) {
+        raise(err::cantCreateImage, Name());
+    }
+    if (w > 1000000 || h > 1000000) {
+        raise(err::invalidPropertyValue, Name());
+    }
+}
+
+void PictureBox::sizeChanged() {
+    layoutClient();
+    clientResized();
+    fire(Resize);
+}
+
+void PictureBox::setPicture(const forms::Picture& p) {
+    if (m_autoSize && !p.isNothing()) {
+        const double b = 2.0 * borderPixels();
+        setGeometryTwips(leftTwips(), topTwips(), (p.pixelWidth() + b) * twipsPerPixel,
+                         (p.pixelHeight() + b) * twipsPerPixel);
+    }
+    Canvas::setPicture(p);
+    fire(Change);
+}
+
+void PictureBox::setAutoSize(bool a) {
+    m_autoSize = a;
+    if (a && !Picture().isNothing()) {
+        const double b = 2.0 * borderPixels();
+        setGeometryTwips(leftTwips(), topTwips(), (Picture().pixelWidth() + b) * twipsPerPixel,
+                         (Picture().pixelHeight() + b) * twipsPerPixel);
+    }
+}
+
+void PictureBox::setBorderStyle(std::int16_t s) {
+    m_borderStyle = s;
+    if (auto* frame = static_cast<QFrame*>(m_widget.data())) {
+        frame->setFrameStyle(s == 1 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+        frame->setLineWidth(s == 1 ? 2 : 0);
+    }
+    layoutClient();
+    clientResized();
+}
+
+void PictureBox::setBackColor(Color c) {
+    Control::setBackColor(c);
+    backColorChanged();
+}
+
+void PictureBox::Refresh() {
+    if (m_client) {
+        m_client->update();
+    }
+}
+
+void PictureBox::canvasChanged() {
+    if (m_client) {
+        m_client->update();
+    }
+}
+
+QPointF PictureBox::eventUnits(QPointF pixel) const {
+    return QPointF(fromTwipsX(pixel.x() * twipsPerPixel), fromTwipsY(pixel.y() * twipsPerPixel));
+}
+
+} // namespace forms

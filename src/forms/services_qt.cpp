@@ -1,0 +1,274 @@
+// The Qt implementations of the service seams.
+
+#include "forms/app_key_poll.h"
+#include "forms/form.h"
+#include "forms/services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+
+namespace forms {
+
+namespace {
+
+QWidget* dialogParent() {
+    Form* active = Form::activeForm();
+    return active ? active->widget() : nullptr;
+}
+
+class QtMessages : public MessageService {
+public:
+    int msgBox(const QString& prompt, int buttons, const QString& title) override {
+        QMessageBox box(dialogParent());
+        box.setText(prompt);
+        box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+        switch (buttons & 0x70) {
+        case mb::critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case mb::question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case mb::exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case mb::information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
+        }
+        switch (buttons & 0x7) {
+        case mb::okCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case mb::yesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        case mb::yesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return mb::yes;
+        case QMessageBox::No:
+            return mb::no;
+        case QMessageBox::Cancel:
+            return mb::cancel;
+        default:
+            return (buttons & 0x7) == mb::okCancel && box.clickedButton() == nullptr ? mb::cancel
+                                                                                     : mb::ok;
+        }
+    }
+
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QString& defaultText) override {
+        bool ok = false;
+        const QString text = QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal,
+                                                   defaultText, &ok);
+        return ok ? text : QString();
+    }
+};
+
+// "Text (*.txt)|*.txt|Pictures|*.jpg;*.gif" -> Qt's ";;"-separated filter list.
+QStringList qtFilters(const QString& filter) {
+    QStringList out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns));
+    }
+    return out;
+}
+
+class QtDialogs : public CommonDialogService {
+public:
+    std::optional<QString> showOpen(const OpenFileRequest& request) override {
+        QFileDialog dialog(dialogParent(), request.title, request.initDir);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        const QStringList filters = qtFilters(request.filter);
+        if (!filters.isEmpty()) {
+            dialog.setNameFilters(filters);
+            const int index = std::clamp<int>(request.filterIndex, 1, int(filters.size())) - 1;
+            dialog.selectNameFilter(filters[index]);
+        }
+        if (!request.fileName.isEmpty()) {
+            dialog.selectFile(request.fileName);
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        return dialog.selectedFiles().first();
+    }
+
+    std::optional<std::uint32_t> showColor(std::uint32_t initial, std::int32_t) override {
+        const QColor start(int(initial & 0xFF), int((initial >> 8) & 0xFF),
+                           int((initial >> 16) & 0xFF));
+        const QColor c = QColorDialog::getColor(start, dialogParent());
+        if (!c.isValid()) {
+            return std::nullopt;
+        }
+        return RGB(c.red(), c.green(), c.blue());
+    }
+};
+
+class QtClipboard : public ClipboardService {
+public:
+    bool getFormat(int format) override {
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        if (!data) {
+            return false;
+        }
+        return format == 2 ? data->hasImage() : format == 1 ? data->hasText() : false;
+    }
+    Picture getData() override {
+        QImage image = QApplication::clipboard()->image();
+        if (image.isNull()) {
+            return Picture();
+        }
+        return Picture(image.convertToFormat(QImage::Format_RGB32));
+    }
+    void setData(const Picture& picture) override {
+        QApplication::clipboard()->setImage(picture.image());
+    }
+    QString getText() override { return QApplication::clipboard()->text(); }
+    void setText(const QString& text) override { QApplication::clipboard()->setText(text); }
+    void clear() override { QApplication::clipboard()->clear(); }
+};
+
+class SystemClock : public ClockService {
+public:
+    double secondsSinceMidnight() override {
+        const QTime t = QTime::currentTime();
+        return t.msecsSinceStartOfDay() / 1000.0;
+    }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+};
+
+class DesktopShell : public ShellService {
+public:
+    bool openExternal(const QString& fileOrUrl) override {
+        const QUrl url = fileOrUrl.contains(QLatin1String("://")) ? QUrl(fileOrUrl)
+                                                                  : QUrl::fromLocalFile(fileOrUrl);
+        return QDesktopServices::openUrl(url);
+    }
+};
+
+class QtWindows : public WindowService {
+public:
+    void setTopMost(Form& form, bool topMost) override {
+        QWidget* w = form.widget();
+        if (!w) {
+            return;
+        }
+        const bool visible = w->isVisible();
+        w->setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
+        if (visible) {
+            w->show();
+        }
+    }
+};
+
+class QtEventLoop : public EventLoopService {
+public:
+    void doEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+};
+
+AppKeyPoll& appKeyPoll() {
+    static AppKeyPoll poll;
+    poll.install();
+    return poll;
+}
+
+} // namespace
+
+MessageService& qtMessages() {
+    static QtMessages s;
+    return s;
+}
+CommonDialogService& qtDialogs() {
+    static QtDialogs s;
+    return s;
+}
+ClipboardService& qtClipboard() {
+    static QtClipboard s;
+    return s;
+}
+ClockService& systemClock() {
+    static SystemClock s;
+    return s;
+}
+ShellService& desktopShell() {
+    static DesktopShell s;
+    return s;
+}
+WindowService& qtWindows() {
+    static QtWindows s;
+    return s;
+}
+EventLoopService& qtEventLoop() {
+    static QtEventLoop s;
+    return s;
+}
+
+Services& services() {
+    static Services s = [] {
+        Services d;
+        d.messages = &qtMessages();
+        d.dialogs = &qtDialogs();
+        d.clipboard = &qtClipboard();
+        d.keys = &appKeyPoll();
+        d.clock = &systemClock();
+        d.shell = &desktopShell();
+        d.windows = &qtWindows();
+        d.events = &qtEventLoop();
+        return d;
+    }();
+    return s;
+}
+
+ServicesScope::ServicesScope(const Services& replacement) : m_previous(services()) {
+    Services& s = services();
+    if (replacement.messages) {
+        s.messages = replacement.messages;
+    }
+    if (replacement.dialogs) {
+        s.dialogs = replacement.dialogs;
+    }
+    if (replacement.clipboard) {
+        s.clipboard = replacement.clipboard;
+    }
+    if (replacement.keys) {
+        s.keys = replacement.keys;
+    }
+    if (replacement.clock) {
+        s.clock = replacement.clock;
+    }
+    if (replacement.shell) {
+        s.shell = replacement.shell;
+    }
+    if (replacement.windows) {
+        s.windows = replacement.windows;
+    }
+    if (replacement.events) {
+        s.events = replacement.events;
+    }
+}
+
+ServicesScope::~ServicesScope() {
+    services() = m_previous;
+}
+
+} // namespace forms

@@ -1,0 +1,114 @@
+#include "forms/error.h"
+#include "forms/runtime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using forms::CInt;
+using forms::numberText;
+using forms::Val;
+
+TEST(CIntTest, RoundsHalvesToEvenAndFailsOutsideSixteenBits) {
+    struct Case {
+        double in;
+        int out;
+    };
+    const Case cases[] = {{2.5, 2},     {3.5, 4},         {127.5, 128},       {76.5, 76},
+                          {12.5, 12},   {13.5, 14},       {-2.5, -2},         {-3.5, -4},
+                          {0.49999, 0}, {32767.4, 32767}, {-32768.5, -32768}, {255.5, 256}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CInt(c.in), c.out) << c.in;
+    }
+    for (double bad : {32767.5, 40000.0, -32769.0, 1e300}) {
+        try {
+            CInt(bad);
+            ADD_FAILURE() << bad << " should overflow";
+        } catch (const forms::Error& e) {
+            EXPECT_EQ(e.number, 6) << bad;
+        }
+    }
+}
+
+TEST(CIntTest, TextMustBeNumericAsAWhole) {
+    EXPECT_EQ(CInt(QStringLiteral(" 12 ")), 12);
+    EXPECT_EQ(CInt(QStringLiteral("12.5")), 12);
+    try {
+        CInt(QStringLiteral("12abc"));
+        ADD_FAILURE() << "non-numeric text converted";
+    } catch (const forms::Error& e) {
+        EXPECT_EQ(e.number, 13);
+    }
+}
+
+TEST(ValTest, TakesTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    // The suffix values of file names and the numeric boxes of the program.
+    const Case cases[] = {
+        {"12.jpg", 12}, {"007.jpg", 7},  {"12.5.jpg", 12.5}, {"x.jpg", 0},
+        {"", 0},        {"   200", 200}, {"200px", 200},     {"-3", -3},
+        {".5", 0.5},    {"1e3x", 1000},  {"1e", 1},          {"&H10", 16},
+        {"+7", 7},      {"\t 42", 42},   {"- 3", 0},         {"25000.jpg", 25000}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
+    }
+}
+
+TEST(NumberTextTest, WritesTheToolkitsDefaultForm) {
+    EXPECT_EQ(numberText(5.0), "5");
+    EXPECT_EQ(numberText(196.85000000000002), "196.85");
+    EXPECT_EQ(numberText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(numberText(12.5), "12.5");
+    EXPECT_EQ(numberText(-0.5), "-0.5");
+    EXPECT_EQ(numberText(45297.0), "45297");
+    EXPECT_EQ(numberText(1e15), "1E+15");
+    EXPECT_EQ(numberText(123456789012345.0), "123456789012345");
+    EXPECT_EQ(numberText(0.00001), "1E-05");
+    EXPECT_EQ(numberText(0.0), "0");
+    EXPECT_EQ(numberText(-0.0), "0");
+    // Seconds since midnight are single precision: 7 digits, not the double's tail.
+    EXPECT_EQ(numberText(45296.6f), "45296.6");
+    EXPECT_EQ(numberText(static_cast<std::int16_t>(-1)), "-1");
+}
+
+TEST(TrimTest, RemovesSpacesOnly) {
+    EXPECT_EQ(forms::Trim(QStringLiteral("  Art_ ")), "Art_");
+    EXPECT_EQ(forms::Trim(QStringLiteral("\tArt_\n")), "\tArt_\n");
+    EXPECT_EQ(forms::LTrim(QStringLiteral("  a ")), "a ");
+    EXPECT_EQ(forms::RTrim(QStringLiteral("  a ")), "  a");
+}
+
+TEST(IsNumericTest, Table) {
+    EXPECT_TRUE(forms::IsNumeric(QStringLiteral("12")));
+    EXPECT_TRUE(forms::IsNumeric(QStringLiteral(" -1.5 ")));
+    EXPECT_FALSE(forms::IsNumeric(QStringLiteral("")));
+    EXPECT_FALSE(forms::IsNumeric(QStringLiteral("12a")));
+    EXPECT_FALSE(forms::IsNumeric(QStringLiteral(".")));
+}
+
+TEST(CheckedIntegerTest, SixteenBitOverflowFails) {
+    EXPECT_EQ(forms::addInt(32000, 767), 32767);
+    EXPECT_THROW(forms::addInt(32000, 768), forms::Error);
+    EXPECT_THROW(forms::mulInt(256, 128), forms::Error);
+    EXPECT_EQ(forms::subInt(-32767, 1), -32768);
+}
+
+TEST(VariantTest, EmptyCountsAsZeroAndWholeNumbersStayWhole) {
+    forms::Variant fCnt;
+    EXPECT_EQ(fCnt.toText(), "");
+    fCnt = fCnt + 1;
+    EXPECT_EQ(fCnt.toText(), "1");
+    // Counters held in variants grow past 16 bits without overflow.
+    forms::Variant big(32767);
+    EXPECT_EQ((big + 1).toText(), "32768");
+    forms::Variant text(QStringLiteral("12"));
+    EXPECT_EQ((text + 1).toDouble(), 13);
+    EXPECT_THROW(forms::Variant(QStringLiteral("abc")).toDouble(), forms::Error);
+    EXPECT_EQ(forms::Variant(0.5) + forms::Variant(1), forms::Variant(1.5));
+    EXPECT_EQ(forms::Variant(45296.6f).toText(), "45296.6");
+}
+
+} // namespace
