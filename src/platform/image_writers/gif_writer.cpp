@@ -34,6 +34,11 @@ EncodeResult encodeGif(const PixelView& view) {
         return result;
     }
     IndexedImage indexed = quantizeColours(view, 256);
+    if (indexed.indices.size() !=
+        static_cast<std::size_t>(view.width) * static_cast<std::size_t>(view.height)) {
+        result.error = "GIF encoder: cannot build the palette";
+        return result;
+    }
 
     // The colour table size must be a power of two; unused entries stay black.
     int bits = 1;

@@ -278,7 +278,10 @@ void refine(const std::vector<ColourCount>& colours, std::vector<std::uint32_t>&
 
 IndexedImage quantizeColours(const PixelView& view, int maxColours) {
     IndexedImage image;
-    if (!isValid(view)) {
+    // Positions are kept in 32 bits next to the colour.
+    if (!isValid(view) ||
+        static_cast<std::uint64_t>(view.width) * static_cast<std::uint64_t>(view.height) >
+            0xFFFFFFFFu) {
         return image;
     }
     maxColours = std::clamp(maxColours, 2, 256);

@@ -18,7 +18,8 @@ struct IndexedImage {
 // An image with at most maxColours distinct colours keeps them exactly. Otherwise the
 // palette comes from a variance-minimising median cut over the image's colour histogram,
 // refined by a few k-means rounds, and every pixel takes its nearest palette colour
-// (squared RGB distance).
+// (squared RGB distance). An invalid view, or one of more than 2^32 - 1 pixels, gives an
+// empty result.
 IndexedImage quantizeColours(const PixelView& view, int maxColours = 256);
 
 } // namespace imagewriters
