@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -18,6 +19,19 @@ struct Record {
     std::string value; // strings decoded from hex; numbers as Ruby wrote them
     bool operator==(const Record&) const = default;
 };
+
+inline void PrintTo(const Record& r, std::ostream* os) {
+    *os << r.kind << " \"";
+    for (unsigned char c : r.value) {
+        if (c >= 0x20 && c < 0x7f) {
+            *os << c;
+        } else {
+            static const char digits[] = "0123456789abcdef";
+            *os << "\\x" << digits[c >> 4] << digits[c & 15];
+        }
+    }
+    *os << '"';
+}
 
 inline std::string fromHex(const std::string& hex) {
     std::string bytes;

@@ -198,6 +198,10 @@ bool hasInputFocus(Display* display, Window window) {
     Window focus = None;
     int revertTo = 0;
     XGetInputFocus(display, &focus, &revertTo);
+    if (focus == window) {
+        // The usual case, checked before every keystroke: one round trip.
+        return true;
+    }
     Window root = DefaultRootWindow(display);
     ErrorTrap trap(display);
     // None and PointerRoot (1) name no window that would surely get the keys.

@@ -22,6 +22,16 @@ using standin::Record;
 using x11test::Child;
 using x11test::waitUntil;
 
+// Every character a keyboard types as itself, space to tilde (the name box trims
+// spaces, so the test's names don't start or end with one).
+std::string printableAscii() {
+    std::string text;
+    for (char c = ' '; c <= '~'; ++c) {
+        text += c;
+    }
+    return text;
+}
+
 class X11Console : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -122,6 +132,7 @@ TEST_F(X11Console, NamesPathsAndSizesArriveInRubyAsSent) {
         {"two\nlines", "/tmp/x\ny.jpg"},
         {"Mat\xc3\xa9riau \xe6\x9c\xa8", "/tmp/\xc3\x9c"
                                          "bung.png"},
+        {"x" + printableAscii() + "x", "/tmp/" + printableAscii()},
     };
     std::filesystem::remove("/tmp/rarevo-pwned");
     X11ConsoleTyper typer;
@@ -155,6 +166,8 @@ TEST_F(X11Console, NoConsoleWindowIsErrorFiveAndNothingIsTyped) {
 TEST_F(X11Console, AWindowThatTakesTheFocusReceivesNoKeystroke) {
     startConsole();
     startOtherWindow();
+    // The window manager gives a new window the focus; let that happen first.
+    focusOther();
     X11ConsoleTyper typer;
     typer.activate();
     typer.type(sketchup::openingBlock());
@@ -220,7 +233,8 @@ TEST_F(X11Console, TwentySendsInARowArriveWithNoCharacterLost) {
         worst = std::max(worst, s);
     }
     std::cout << "material send, 60-character path (" << typedText.size() / 20
-              << " keystrokes): mean " << total / 20 << " s, worst " << worst << " s\n";
+              << " keystrokes): first " << seconds[0] << " s, mean " << total / 20 << " s, worst "
+              << worst << " s\n";
     RecordProperty("mean_send_seconds", std::to_string(total / 20));
     RecordProperty("worst_send_seconds", std::to_string(worst));
 }
