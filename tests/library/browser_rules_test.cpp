@@ -33,37 +33,6 @@ TEST(PatternBox, ToggleSwitchesBetweenTheTwoLists) {
     EXPECT_EQ(toggledPatternList(toggledPatternList(defaults.size()).size()), defaults);
 }
 
-TEST(FilePattern, MatchesWildcardsWithoutRegardToCase) {
-    struct Case {
-        const char* name;
-        const char* pattern;
-        bool match;
-    };
-    const Case cases[] = {
-        {"Art.JPG", "*.jpg", true},
-        {"a.jpeg", "*.jpg", false},
-        {"a.jpg.bak", "*.jpg", false},
-        {"a.png", "*.jpg;*.png", true},
-        {"a.gif", "*.jpg;*.png", false},
-        {"noext", "*.*", true},
-        {"noext", "*.", false},
-        {"a.jpg", "", false},
-        {"ab.jpg", "?b.jpg", true},
-        {"b.jpg", "?b.jpg", false},
-        {"x", "*", true},
-        {"Ärger.JPG", "ä*.jpg", true},
-        {"aXbXc", "a*b*c", true},
-        {"aXbX", "a*b*c", false},
-        {"a.jpg", ";;*.jpg", true},
-        {"a.jpg", "A.JPG", true},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(matchesFilePattern(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)),
-                  c.match)
-            << c.name << " ~ " << c.pattern;
-    }
-}
-
 TEST(PreviewScrollRange, IsTheExtentPlusFiveWhileItFitsSixteenBits) {
     EXPECT_EQ(scrollMaximumFor(1000), 1005);
     EXPECT_EQ(scrollMaximumFor(600), 605);

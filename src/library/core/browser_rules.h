@@ -29,11 +29,6 @@ QString normalisedPattern(const QString& text);
 // entries, else the default list.
 QStringList toggledPatternList(qsizetype currentCount);
 
-// Whether a bare file name matches a file-list pattern: patterns separated by ";",
-// "*" any run of characters, "?" one character, compared without regard to case.
-// "*.*" matches every name, with or without a dot. An empty pattern matches nothing.
-bool matchesFilePattern(QStringView fileName, QStringView patterns);
-
 // The maximum of a preview scroll bar for a material image extent in pixels: the
 // extent plus 5, rounded half to even; nullopt when that does not fit the scroll bar's
 // 16-bit maximum (the maximum then keeps its old value).
