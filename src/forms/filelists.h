@@ -37,7 +37,7 @@ public:
     void setPath(const QString& path);
     // List(-1) is Path itself, List(-2) its parent, and so on; List(i) for i >= 0 is the
     // full path of subfolder i.
-    QString List(std::int32_t i) const;
+    QString List(std::int32_t i) const override;
     void Refresh();
 
     Event Change;

@@ -15,7 +15,7 @@ class ListControl : public Control {
 public:
     std::int32_t ListCount() const { return static_cast<std::int32_t>(m_items.size()); }
     // The text of entry i; "" beyond the end; below -1 raises 381.
-    QString List(std::int32_t i) const;
+    virtual QString List(std::int32_t i) const;
     void setList(std::int32_t i, const QString& text);
     std::int32_t ListIndex() const { return m_listIndex; }
     // -1..ListCount-1, else 380. Raises Click.

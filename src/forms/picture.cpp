@@ -7,6 +7,8 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,6 +121,69 @@ bool looksComplete(Format f, const QByteArray& d) {
     }
 }
 
+// The size a header declares, read before any decoder runs, so that the limits apply
+// whatever the decoder would allocate. An invalid size when the header is too short.
+QSize declaredSize(Format f, const QByteArray& d) {
+    const auto u8 = [&](qsizetype i) -> quint32 {
+        return i < d.size() ? static_cast<unsigned char>(d[i]) : 0u;
+    };
+    const auto le16 = [&](qsizetype i) { return u8(i) | (u8(i + 1) << 8); };
+    const auto le32 = [&](qsizetype i) { return le16(i) | (le16(i + 2) << 16); };
+    const auto be16 = [&](qsizetype i) { return (u8(i) << 8) | u8(i + 1); };
+    const auto be32 = [&](qsizetype i) { return (be16(i) << 16) | be16(i + 2); };
+    switch (f) {
+    case Format::Bmp: {
+        if (d.size() < 26) {
+            return {};
+        }
+        if (le32(14) == 12) { // OS/2 core header: 16-bit sizes
+            return QSize(int(le16(18)), int(le16(20)));
+        }
+        const qint64 w = qint32(le32(18));
+        const qint64 h = qint32(le32(22));
+        return QSize(int(std::min<qint64>(std::llabs(w), INT_MAX)),
+                     int(std::min<qint64>(std::llabs(h), INT_MAX)));
+    }
+    case Format::Png:
+        if (d.size() < 24) {
+            return {};
+        }
+        return QSize(int(std::min<quint32>(be32(16), INT_MAX)),
+                     int(std::min<quint32>(be32(20), INT_MAX)));
+    case Format::Gif:
+        if (d.size() < 10) {
+            return {};
+        }
+        return QSize(int(le16(6)), int(le16(8)));
+    case Format::Jpeg: {
+        // Walk the markers up to the first start-of-frame.
+        qsizetype i = 2;
+        while (i + 9 < d.size()) {
+            if (u8(i) != 0xFF) {
+                return {};
+            }
+            const quint32 marker = u8(i + 1);
+            if (marker == 0xFF) {
+                ++i;
+                continue;
+            }
+            const quint32 length = be16(i + 2);
+            if ((marker >= 0xC0 && marker <= 0xCF) && marker != 0xC4 && marker != 0xC8 &&
+                marker != 0xCC) {
+                return QSize(int(be16(i + 7)), int(be16(i + 5)));
+            }
+            if (length < 2) {
+                return {};
+            }
+            i += 2 + length;
+        }
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 Picture::Picture(QImage image, Type type) : m_type(type) {
@@ -164,6 +229,12 @@ Picture loadPictureFromData(const QByteArray& data) {
     }
     if (!looksComplete(format, data)) {
         raise(err::invalidPicture, source);
+    }
+    const QSize declared = declaredSize(format, data);
+    if (declared.isValid() &&
+        (declared.width() > g_limits.maxSide || declared.height() > g_limits.maxSide ||
+         qint64(declared.width()) * declared.height() > g_limits.maxPixels)) {
+        raise(err::outOfMemory, source);
     }
     QBuffer buffer;
     buffer.setData(data);

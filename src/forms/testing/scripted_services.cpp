@@ -26,6 +26,10 @@ int ScriptedMessages::msgBox(const QString& prompt, int buttons, const QString& 
                       << (m_expected.empty()
                               ? std::string(" (none expected)")
                               : " (expected \"" + m_expected.front().prompt.toStdString() + "\")");
+        // The box took the expected one's place: report the mismatch once.
+        if (!m_expected.empty() && !m_expected.front().input) {
+            m_expected.pop_front();
+        }
         return (buttons & 0x7) == mb::yesNo ? mb::no : mb::cancel;
     }
     const int answer = m_expected.front().answer;

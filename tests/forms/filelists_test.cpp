@@ -1,0 +1,164 @@
+#include "forms/forms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Lists : forms::Form {
+    Lists() : forms::Form("FrmLists") {}
+    forms::DriveListBox drive{*this, "Drive5"};
+    forms::DirListBox dir{*this, "Dir5"};
+    forms::FileListBox file{*this, "File5"};
+};
+
+QStringList entries(const forms::ListControl& list) {
+    QStringList r;
+    for (std::int32_t i = 0; i < list.ListCount(); ++i) {
+        r << list.List(i);
+    }
+    return r;
+}
+
+class FileListsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        root = tmp.path();
+        for (const char* name :
+             {"b.JPG", "a.jpg", "c.gif", "d.txt", "noext", ".hidden.jpg", "Art_12.jpeg"}) {
+            touch(name);
+        }
+        QDir(root).mkdir("folder.jpg");
+        QDir(root).mkdir("Zeta");
+        QDir(root).mkdir("alpha");
+        ASSERT_EQ(mkfifo(QFile::encodeName(root + "/pipe.jpg").constData(), 0600), 0);
+        ASSERT_EQ(symlink("a.jpg", QFile::encodeName(root + "/link.jpg").constData()), 0);
+        ASSERT_EQ(symlink("gone.jpg", QFile::encodeName(root + "/broken.jpg").constData()), 0);
+    }
+    void touch(const QString& name) {
+        QFile f(root + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QTemporaryDir tmp;
+    QString root;
+};
+
+TEST_F(FileListsTest, ListsRegularFilesMatchingAnyPatternWithoutRegardToCase) {
+    Lists f;
+    f.file.setPattern("*.jpg;*.GIF");
+    f.file.setPath(root);
+    // Right after the assignment: no FIFO, folder, broken link or hidden file.
+    EXPECT_EQ(f.file.ListCount(), 4);
+    EXPECT_EQ(entries(f.file), (QStringList{"a.jpg", "b.JPG", "c.gif", "link.jpg"}));
+    EXPECT_EQ(f.file.ListIndex(), -1);
+    EXPECT_EQ(f.file.List(4), "");
+
+    f.file.setPattern("*.*");
+    EXPECT_EQ(entries(f.file), (QStringList{"a.jpg", "Art_12.jpeg", "b.JPG", "c.gif", "d.txt",
+                                            "link.jpg", "noext"}));
+    f.file.setPattern(" *.jpeg ; *.txt");
+    EXPECT_EQ(entries(f.file), (QStringList{"Art_12.jpeg", "d.txt"}));
+    f.file.setPattern("*.jp?");
+    EXPECT_EQ(entries(f.file), (QStringList{"a.jpg", "b.JPG", "link.jpg"}));
+}
+
+TEST_F(FileListsTest, RefreshAndSelection) {
+    Lists f;
+    f.file.setPattern("*.gif");
+    f.file.setPath(root);
+    ASSERT_EQ(f.file.ListCount(), 1);
+    touch("e.GIF");
+    EXPECT_EQ(f.file.ListCount(), 1);
+    f.file.Refresh();
+    EXPECT_EQ(entries(f.file), (QStringList{"c.gif", "e.GIF"}));
+    std::vector<QString> opened;
+    f.file.Click = [&] { opened.push_back(f.file.FileName()); };
+    f.file.setSelected(1, true);
+    f.file.setSelected(1, false);
+    f.file.setSelected(0, true);
+    EXPECT_EQ(opened, (std::vector<QString>{"e.GIF", "c.gif"}));
+    EXPECT_TRUE(f.file.Selected(0));
+    EXPECT_THROW(f.file.setSelected(5, true), forms::Error);
+}
+
+TEST_F(FileListsTest, MissingFolderFailsAndKeepsTheList) {
+    Lists f;
+    f.file.setPath(root);
+    const int count = f.file.ListCount();
+    int changes = 0;
+    f.file.PathChange = [&] { ++changes; };
+    try {
+        f.file.setPath(root + "/nowhere");
+        ADD_FAILURE() << "a missing folder was accepted";
+    } catch (const forms::Error& e) {
+        EXPECT_EQ(e.number, 76);
+    }
+    EXPECT_EQ(f.file.Path(), QDir::cleanPath(root));
+    EXPECT_EQ(f.file.ListCount(), count);
+    EXPECT_THROW(f.file.setPath(root + "/a.jpg"), forms::Error);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(FileListsTest, FolderListShowsSubfoldersAndChainsToTheFileList) {
+    Lists f;
+    std::vector<int> countsSeen;
+    // The program's chain: the folder's Change points the file list at it and reads the
+    // count at once.
+    f.dir.Change = [&] {
+        f.file.setPath(f.dir.Path());
+        countsSeen.push_back(f.file.ListCount());
+    };
+    f.file.setPattern("*.jpg");
+    f.dir.setPath(root + "/");
+    EXPECT_EQ(f.dir.Path(), QDir::cleanPath(root));
+    EXPECT_EQ(entries(f.dir),
+              (QStringList{QDir::cleanPath(root) + "/alpha", QDir::cleanPath(root) + "/folder.jpg",
+                           QDir::cleanPath(root) + "/Zeta"}));
+    EXPECT_EQ(f.dir.List(-1), QDir::cleanPath(root));
+    EXPECT_EQ(f.dir.List(-2), QFileInfo(QDir::cleanPath(root)).path());
+    EXPECT_EQ(countsSeen, std::vector<int>{3});
+    // A click only highlights; a double click opens.
+    f.dir.userClicked(2);
+    EXPECT_EQ(f.dir.Path(), QDir::cleanPath(root));
+    f.dir.userOpened(2);
+    EXPECT_EQ(f.dir.Path(), QDir::cleanPath(root) + "/Zeta");
+    EXPECT_EQ(countsSeen, (std::vector<int>{3, 0}));
+    EXPECT_THROW(f.dir.setPath(root + "/missing"), forms::Error);
+    EXPECT_EQ(f.dir.Path(), QDir::cleanPath(root) + "/Zeta");
+}
+
+TEST_F(FileListsTest, DriveListHasTheRoot) {
+    Lists f;
+    EXPECT_EQ(f.drive.Drive(), "/");
+    EXPECT_EQ(f.drive.ListCount(), 1);
+    try {
+        f.drive.setDrive("q:");
+        ADD_FAILURE() << "an unknown drive was accepted";
+    } catch (const forms::Error& e) {
+        EXPECT_EQ(e.number, 68);
+    }
+    EXPECT_EQ(f.drive.Drive(), "/");
+}
+
+TEST(FilePatternTest, Table) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    };
+    const Case cases[] = {{"A.JPG", "*.jpg", true},       {"a.jpeg", "*.jpg", false},
+                          {"a.jpg", "*.gif;*.jpg", true}, {"a", "*.*", true},
+                          {"a.b.c", "*.c", true},         {"a.jpg", "", false},
+                          {"abc.txt", "a?c.*", true},     {"ac.txt", "a?c.*", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(forms::FileListBox::matches(c.name, c.pattern), c.match)
+            << c.name << " ~ " << c.pattern;
+    }
+}
+
+} // namespace

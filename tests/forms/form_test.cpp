@@ -1,0 +1,212 @@
+#include "forms/forms.h"
+#include "forms/testing/scripted_services.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct LoggedForm : forms::Form {
+    explicit LoggedForm(const char* name = "FrmVodE") : forms::Form(name) {
+        setScaleMode(3);
+        setClientSizeTwips(9705, 7935);
+        Load = [this] { log.push_back("Load"); };
+        Resize = [this] { log.push_back("Resize " + std::to_string(int(ScaleWidth()))); };
+        Activate = [this] { log.push_back("Activate"); };
+        Deactivate = [this] { log.push_back("Deactivate"); };
+    }
+    Log log;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        forms::setEndHook(nullptr);
+        forms::resumeEventsForTesting();
+    }
+};
+
+TEST_F(FormTest, ShowRaisesLoadResizeActivateInOrder) {
+    LoggedForm f;
+    f.Show();
+    EXPECT_EQ(f.log, (Log{"Load", "Resize 647", "Activate"}));
+    EXPECT_TRUE(f.Visible());
+    f.Show();
+    EXPECT_EQ(f.log.size(), 3u);
+    EXPECT_NE(f.hWnd(), 0u);
+}
+
+TEST_F(FormTest, LoadRunsOnceBeforeShow) {
+    LoggedForm f;
+    forms::Load(f);
+    forms::Load(f);
+    f.Show();
+    EXPECT_EQ(f.log, (Log{"Load", "Resize 647", "Activate"}));
+}
+
+TEST_F(FormTest, WindowStateRaisesResize) {
+    LoggedForm f;
+    f.Show();
+    f.log.clear();
+    f.setWindowState(2);
+    ASSERT_EQ(f.log.size(), 1u);
+    EXPECT_EQ(f.WindowState(), 2);
+    f.setWindowState(2);
+    EXPECT_EQ(f.log.size(), 1u);
+    f.setWindowState(0);
+    EXPECT_EQ(f.log.back(), "Resize 647");
+    EXPECT_THROW(f.setWindowState(3), forms::Error);
+}
+
+TEST_F(FormTest, ActivateAgainOnlyWhenComingBackFromAnotherForm) {
+    LoggedForm main;
+    LoggedForm manual("frmManual");
+    main.Show();
+    manual.Show();
+    main.log.clear();
+    main.userActivated();
+    EXPECT_EQ(main.log, Log{"Activate"});
+    main.userActivated(); // back from another program: no event
+    EXPECT_EQ(main.log, Log{"Activate"});
+    EXPECT_EQ(manual.log.back(), "Deactivate");
+}
+
+TEST_F(FormTest, CloseRequestEndsTheProgramAndNoEventFollows) {
+    forms::testing::ScriptedServices fake;
+    int ended = 0;
+    forms::setEndHook([&] { ++ended; });
+    LoggedForm f;
+    forms::CheckBox check(f, "check");
+    int clicks = 0;
+    check.Click = [&] { ++clicks; };
+    int unloads = 0;
+    f.QueryUnload = [&](std::int16_t&, std::int16_t mode) {
+        EXPECT_EQ(mode, 0);
+        forms::End();
+    };
+    f.Unload = [&](std::int16_t&) { ++unloads; };
+    f.Show();
+    f.userCloseRequest();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(unloads, 0);
+    check.setValue(1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(FormTest, UnloadingTheLastFormEnds) {
+    int ended = 0;
+    forms::setEndHook([&] { ++ended; });
+    LoggedForm f;
+    f.Show();
+    std::int16_t cancelOnce = 1;
+    f.QueryUnload = [&](std::int16_t& cancel, std::int16_t) { cancel = cancelOnce; };
+    f.userCloseRequest();
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(f.isLoaded());
+    cancelOnce = 0;
+    f.userCloseRequest();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(FormTest, UnloadClosesOneFormOfSeveral) {
+    int ended = 0;
+    forms::setEndHook([&] { ++ended; });
+    LoggedForm splash("frmFanfaroPRAX");
+    LoggedForm main;
+    splash.Show();
+    main.Show();
+    forms::Unload(splash);
+    EXPECT_FALSE(splash.isLoaded());
+    EXPECT_FALSE(splash.Visible());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(FormTest, MousePointerAndCaption) {
+    LoggedForm f;
+    f.setMousePointer(forms::vbHourglass);
+    EXPECT_EQ(f.widget()->cursor().shape(), Qt::WaitCursor);
+    f.setMousePointer(forms::vbSizeAll);
+    EXPECT_EQ(f.widget()->cursor().shape(), Qt::SizeAllCursor);
+    f.setMousePointer(forms::vbDefault);
+    EXPECT_EQ(f.MousePointer(), 0);
+    f.setCaption("Rarevo Rizovev Ivorovi");
+    EXPECT_EQ(f.widget()->windowTitle(), "Rarevo Rizovev Ivorovi");
+}
+
+TEST_F(FormTest, ManualDragReportsOverAndDropThenMouseUp) {
+    struct DragForm : LoggedForm {
+        forms::Frame panel{*this, "FrShowFrames"};
+        forms::Frame target{*this, "Frame5"};
+    } f;
+    f.panel.setGeometryTwips(1455, 5055, 2265, 855);
+    f.target.setGeometryTwips(6000, 0, 1500, 1500);
+    f.Show();
+    Log events;
+    f.panel.MouseDown = [&](std::int16_t, std::int16_t, float, float) {
+        f.setMousePointer(forms::vbSizeAll);
+        f.panel.Drag(1);
+    };
+    f.DragOver = [&](forms::Control& src, float x, float y, std::int16_t state) {
+        events.push_back("over " + src.Name().toStdString() + " " + std::to_string(int(x)) + "," +
+                         std::to_string(int(y)) + " " + std::to_string(state));
+    };
+    f.DragDrop = [&](forms::Control&, float x, float y) {
+        events.push_back("drop " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    };
+    f.target.DragDrop = [&](forms::Control&, float x, float y) {
+        events.push_back("target drop " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+    };
+    f.panel.MouseUp = [&](std::int16_t, std::int16_t, float, float) { events.push_back("up"); };
+
+    f.panel.userMouseDown(1, 0, QPointF(5, 5));
+    ASSERT_EQ(forms::draggedControl(), &f.panel);
+    forms::dragMoveTo(f, QPointF(300, 200));
+    forms::dragMoveTo(f, QPointF(310, 210));
+    forms::dragDropAt(f, QPointF(320, 220));
+    f.panel.userMouseUp(1, 0, QPointF(5, 5));
+    EXPECT_EQ(events, (Log{"over FrShowFrames 300,200 0", "over FrShowFrames 310,210 2",
+                           "drop 320,220", "up"}));
+    EXPECT_EQ(forms::draggedControl(), nullptr);
+
+    // Dropped on another control: that control gets DragDrop, in its own units (twips).
+    events.clear();
+    f.panel.userMouseDown(1, 0, QPointF(5, 5));
+    forms::dragDropAt(f, QPointF(410, 10));
+    EXPECT_EQ(events, Log{"target drop 150,150"});
+}
+
+TEST_F(FormTest, TimerTicksOnlyWhileEnabled) {
+    LoggedForm f;
+    forms::TimerControl timer(f, "Timer1");
+    int ticks = 0;
+    timer.Timer = [&] { ++ticks; };
+    timer.setInterval(100);
+    timer.tick();
+    timer.setEnabled(false);
+    timer.tick();
+    timer.setEnabled(true);
+    timer.setInterval(0);
+    timer.tick();
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(FormTest, TimerFiresFromTheEventLoop) {
+    LoggedForm f;
+    forms::TimerControl timer(f, "Timer1");
+    int ticks = 0;
+    timer.Timer = [&] { ++ticks; };
+    timer.setInterval(10);
+    QElapsedTimer clock;
+    clock.start();
+    while (ticks < 2 && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_GE(ticks, 2);
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "fixtures.h"
+#include "forms/forms.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using formsTest::letterF;
+
+QByteArray encode(const QImage& image, const char* format) {
+    if (QByteArray(format) == "gif") {
+        return formsTest::gifOf(image);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    EXPECT_TRUE(writer.write(image)) << format;
+    return bytes;
+}
+
+// A BMP header claiming the given size, with a few bytes of pixels.
+QByteArray bmpClaiming(qint32 width, qint32 height) {
+    QByteArray b(54 + 16, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(quint32(b.size()), b.data() + 2);
+    qToLittleEndian<quint32>(54, b.data() + 10);
+    qToLittleEndian<quint32>(40, b.data() + 14);
+    qToLittleEndian<qint32>(width, b.data() + 18);
+    qToLittleEndian<qint32>(height, b.data() + 22);
+    qToLittleEndian<quint16>(1, b.data() + 26);
+    qToLittleEndian<quint16>(24, b.data() + 28);
+    return b;
+}
+
+// A PNG signature and IHDR claiming the given size (CRC left wrong on purpose: the size
+// check must come before any decoding).
+QByteArray pngClaiming(quint32 width, quint32 height) {
+    QByteArray b("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr(25, '\0');
+    qToBigEndian<quint32>(13, ihdr.data());
+    ihdr.replace(4, 4, "IHDR");
+    qToBigEndian<quint32>(width, ihdr.data() + 8);
+    qToBigEndian<quint32>(height, ihdr.data() + 12);
+    ihdr[16] = 8;
+    ihdr[17] = 2;
+    return b + ihdr;
+}
+
+class PictureTest : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.path() + "/" + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureTest, LoadsByContentWhateverTheName) {
+    struct Case {
+        const char* format;
+        const char* name;
+        bool exact;
+    };
+    const Case cases[] = {{"bmp", "looks_like.jpg", true},
+                          {"png", "looks_like.bmp", true},
+                          {"jpeg", "looks_like.gif", false},
+                          {"gif", "noextension", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const QString path = write(c.name, encode(letterF(), c.format));
+        const forms::Picture p = forms::LoadPicture(path);
+        ASSERT_FALSE(p.isNothing());
+        EXPECT_EQ(p.pictureType(), forms::Picture::Bitmap);
+        EXPECT_EQ(p.image().format(), QImage::Format_RGB32);
+        ASSERT_EQ(p.image().size(), QSize(6, 5));
+        if (c.exact) {
+            EXPECT_EQ(p.image().pixel(1, 1), formsTest::blue);
+            EXPECT_EQ(p.image().pixel(5, 0), formsTest::red);
+            EXPECT_EQ(p.image().pixel(3, 2), formsTest::red);
+            EXPECT_EQ(p.image().pixel(4, 2), formsTest::blue);
+        }
+    }
+}
+
+TEST_F(PictureTest, LoadsIconsAndCursors) {
+    QImage icon = letterF().convertToFormat(QImage::Format_ARGB32);
+    QByteArray ico = encode(icon, "ico");
+    const forms::Picture i = forms::LoadPicture(write("a.ico", ico));
+    EXPECT_EQ(i.pictureType(), forms::Picture::Icon);
+    EXPECT_EQ(i.image().size(), QSize(6, 5));
+    // A cursor file is an icon file with type 2.
+    ico[2] = 2;
+    const forms::Picture c = forms::LoadPicture(write("a.cur", ico));
+    EXPECT_EQ(c.pictureType(), forms::Picture::Icon);
+    EXPECT_EQ(c.image().size(), QSize(6, 5));
+}
+
+TEST_F(PictureTest, EmptyPathGivesNoPicture) {
+    EXPECT_TRUE(forms::LoadPicture(QString()).isNothing());
+}
+
+TEST_F(PictureTest, FailuresRaiseAndKeepTheOldPicture) {
+    const QByteArray jpeg = encode(letterF().scaled(64, 64), "jpeg");
+    const QByteArray bmp = encode(letterF(), "bmp");
+    const QByteArray gif = encode(letterF(), "gif");
+    ASSERT_EQ(mkfifo((dir.path() + "/pipe.jpg").toLocal8Bit().constData(), 0600), 0);
+    struct Case {
+        const char* what;
+        QString path;
+        int number;
+    };
+    const std::vector<Case> cases = {
+        {"missing file", dir.path() + "/missing.jpg", 53},
+        {"folder", dir.path(), 53},
+        {"fifo", dir.path() + "/pipe.jpg", 53},
+        {"empty file", write("empty.jpg", QByteArray()), 481},
+        {"text", write("text.jpg", "hello, not a picture"), 481},
+        {"wmf-like", write("x.wmf", QByteArray("\xD7\xCD\xC6\x9A\0\0", 6)), 481},
+        {"truncated jpeg", write("cut.jpg", jpeg.left(jpeg.size() / 2)), 481},
+        {"jpeg without scan", write("head.jpg", jpeg.left(20)), 481},
+        {"truncated bmp", write("cut.bmp", bmp.left(40)), 481},
+        {"truncated gif", write("cut.gif", gif.left(gif.size() - 8)), 481},
+        {"huge bmp", write("huge.bmp", bmpClaiming(100000, 100000)), 7},
+        {"huge png", write("huge.png", pngClaiming(70000, 70000)), 7},
+        {"zero bmp", write("zero.bmp", bmpClaiming(0, 10)), 481},
+    };
+    struct Box : forms::Form {
+        Box() : forms::Form("FrmBox") {}
+        forms::PictureBox pic{*this, "pic"};
+    } form;
+    const forms::Picture old(letterF());
+    form.pic.setPicture(old);
+    int changes = 0;
+    form.pic.Change = [&] { ++changes; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int number = 0;
+        try {
+            form.pic.setPicture(forms::LoadPicture(c.path));
+        } catch (const forms::Error& e) {
+            number = e.number;
+        }
+        EXPECT_EQ(number, c.number);
+        EXPECT_TRUE(form.pic.Picture().sharesImageWith(old));
+    }
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(PictureTest, SavePictureWritesABmpWhole) {
+    const QString path = dir.path() + "/out.bmp";
+    write("out.bmp", "previous content");
+    forms::SavePicture(forms::Picture(letterF()), path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("BM"));
+    const forms::Picture back = forms::LoadPicture(path);
+    EXPECT_EQ(back.image(), letterF());
+
+    // A folder that does not exist: an error, and nothing appears.
+    EXPECT_THROW(forms::SavePicture(forms::Picture(letterF()), dir.path() + "/no/such.bmp"),
+                 forms::Error);
+    EXPECT_FALSE(QFile::exists(dir.path() + "/no/such.bmp"));
+    EXPECT_THROW(forms::SavePicture(forms::Picture(), path), forms::Error);
+    // The failed call left the earlier file as it was.
+    EXPECT_EQ(forms::LoadPicture(path).image(), letterF());
+}
+
+} // namespace
