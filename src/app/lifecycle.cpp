@@ -1,0 +1,119 @@
+// Start-up, activation and close of the main window.
+#include "app/design_builder.h"
+#include "app/frmvode.h"
+#include "app/paths.h"
+#include "app/startup_timing.h"
+#include "forms/app.h"
+
+namespace app {
+
+namespace {
+
+// The handlers below skip a failing step and go on with the next one.
+template <class F> void step(F&& f) {
+    forms::skipStep(std::forward<F>(f));
+}
+
+const char* const builtInPrefixes[] = {
+    "BldgFace_", "Art_",  "Fractal_",    "Graffiti_", "Metal_",   "Color_", "Gradient_",
+    "Bio_",      "Arch_", "Industrial_", "Material_", "Texture_", "Misc_",
+};
+
+const char* const filePatterns[] = {"*.jpg", "*.jpeg", "*.bmp", "*.gif"};
+
+} // namespace
+
+void FrmVodE::applyWindowDesign() {
+    forms::ConstructionGuard quiet;
+    const design::WindowDesign& d = design::mainWindowDesign();
+    setCaption(QString::fromLatin1(d.caption));
+    setBackColor(d.backColor);
+    setForeColor(d.foreColor);
+    setScaleMode(static_cast<std::int16_t>(forms::ScaleMode::Pixels));
+    setBorderStyle(1);
+    setIcon(designPicture(QStringLiteral("FrmVodE_icon.ico")));
+    setClientSizeTwips(d.clientWidthTwips, d.clientHeightTwips);
+    // Opens centred on the screen.
+    Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2);
+}
+
+void FrmVodE::bindLifecycle() {
+    Load = [this] { Form_Load(); };
+    Resize = [this] { Form_Resize(); };
+    Activate = [this] { Form_Activate(); };
+    QueryUnload = [this](std::int16_t& cancel, std::int16_t mode) {
+        Form_QueryUnload(cancel, mode);
+    };
+}
+
+void FrmVodE::Form_Load() {
+    step([&] {
+        firstLoad = forms::True;
+        ClipwasLast = forms::False;
+    });
+    step([&] { SetTopMost(*this, forms::True); });
+    // The window's twips go into the pixel-scale holder as they are.
+    step([&] { PicImage.setLeft(Left()); });
+    step([&] { PicImage.setTop(Top()); });
+    step([&] { PicImage.setWidth(Width() - 100); });
+    step([&] { PicImage.setHeight(Height()); });
+    step([&] { cmdOpen2Combo_Click(); });
+    step([&] {
+        if (textProfileName.ListCount() == 0) {
+            for (const char* prefix : builtInPrefixes) {
+                textProfileName.AddItem(QString::fromLatin1(prefix));
+            }
+        }
+    });
+    // File5 still lists the process's current folder with its default pattern.
+    step([&] { File5.setSelected(0, true); });
+    step([&] { setPicture(PicImage.Picture()); });
+}
+
+void FrmVodE::Form_Activate() {
+    step([&] { ckIncrement.setValue(1); });
+    step([&] {
+        if (Combo5.ListCount() == 0) {
+            for (const char* pattern : filePatterns) {
+                Combo5.AddItem(QString::fromLatin1(pattern));
+            }
+        }
+    });
+    step([&] {
+        Combo5.setListIndex(0);
+        File5.setPattern(Combo5.Text());
+    });
+    // The one-time library set-up waits for the first activation in the normal state.
+    if (WindowState() != 0 || firstLoad != forms::True) {
+        return;
+    }
+    step([&] { Dir5.setPath(joinPath(forms::App().Path, QStringLiteral("/Support/Materials/"))); });
+    for (std::int32_t i = 0; i < File5.ListCount(); ++i) {
+        step([&] { Label8(46).setCaption(CountCaption(File5.ListCount())); });
+        step([&] { ListHigh.AddItem(forms::numberText(SuffixValue(File5.List(i)))); });
+    }
+    step([&] { File5.setSelected(0, true); });
+    step([&] {
+        setPicture(PicImage.Picture());
+        Refresh();
+    });
+    step([&] { firstLoad = forms::False; });
+    startupTiming().mark(QStringLiteral("first activation done"));
+}
+
+void FrmVodE::Form_QueryUnload(std::int16_t& /*Cancel*/, std::int16_t /*UnloadMode*/) {
+    // Any close request ends the program at once; nothing is saved.
+    forms::End();
+}
+
+QString FrmVodE::CountCaption(std::int32_t count) {
+    return forms::numberText(count) +
+           (count == 1 ? QStringLiteral(" File") : QStringLiteral(" Files"));
+}
+
+double FrmVodE::SuffixValue(const QString& fileName) {
+    const qsizetype underscore = fileName.lastIndexOf(u'_');
+    return forms::Val(underscore < 0 ? fileName : fileName.mid(underscore + 1));
+}
+
+} // namespace app
