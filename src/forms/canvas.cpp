@@ -4,7 +4,10 @@
 
 #include <QPainter>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace forms {
 
@@ -57,6 +60,73 @@ Qt::PenStyle penStyleFor(std::int16_t drawStyle) {
 
 int roundPixel(double v) {
     return static_cast<int>(std::lround(v));
+}
+
+// Persistent images are large and replaced often (every paste, crop and effect). Fresh
+// memory is slow to touch the first time, so released image buffers are kept and handed
+// to the next image of the same byte size.
+class BufferPool {
+public:
+    static BufferPool& instance() {
+        static BufferPool* pool = new BufferPool; // outlives every image, never destroyed
+        return *pool;
+    }
+    uchar* take(size_t n) {
+        std::lock_guard lock(m_mutex);
+        for (auto it = m_free.begin(); it != m_free.end(); ++it) {
+            if (it->size == n) {
+                uchar* p = it->data;
+                m_freeBytes -= n;
+                m_free.erase(it);
+                return p;
+            }
+        }
+        return static_cast<uchar*>(std::malloc(n));
+    }
+    void give(uchar* p, size_t n) {
+        std::lock_guard lock(m_mutex);
+        m_free.push_back({p, n});
+        m_freeBytes += n;
+        while (m_freeBytes > maxBytes || m_free.size() > maxBuffers) {
+            std::free(m_free.front().data);
+            m_freeBytes -= m_free.front().size;
+            m_free.erase(m_free.begin());
+        }
+    }
+
+private:
+    struct Buffer {
+        uchar* data;
+        size_t size;
+    };
+    static constexpr size_t maxBytes = size_t(512) * 1024 * 1024;
+    static constexpr size_t maxBuffers = 8;
+    std::mutex m_mutex;
+    std::vector<Buffer> m_free;
+    size_t m_freeBytes = 0;
+};
+
+struct PooledBuffer {
+    uchar* data;
+    size_t size;
+};
+
+void returnBuffer(void* info) {
+    auto* b = static_cast<PooledBuffer*>(info);
+    BufferPool::instance().give(b->data, b->size);
+    delete b;
+}
+
+// An uninitialised RGB32 image whose buffer comes from (and returns to) the pool.
+QImage pooledImage(QSize size) {
+    const size_t stride = size_t(size.width()) * 4;
+    const size_t n = stride * size_t(size.height());
+    uchar* data = BufferPool::instance().take(n);
+    if (!data) {
+        raise(err::outOfMemory, QStringLiteral("Image"));
+    }
+    return QImage(data, size.width(), size.height(), qsizetype(stride), QImage::Format_RGB32,
+                  returnBuffer, new PooledBuffer{data, n});
 }
 
 } // namespace
@@ -179,10 +249,7 @@ QImage Canvas::makeBaseImage(QSize size, bool fill) const {
     if (pic.size() == size && pic.format() == QImage::Format_RGB32) {
         return pic;
     }
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) {
-        raise(err::outOfMemory, QStringLiteral("Image"));
-    }
+    QImage image = pooledImage(size);
     if (fill) {
         image.fill(toRgb(canvasBackColor()));
         if (!pic.isNull()) {
@@ -197,6 +264,20 @@ QImage& Canvas::persistentImage() {
     const QSize size = clientPixelSize();
     if (m_image.isNull() || m_image.size() != size) {
         m_image = makeBaseImage(size, true);
+    }
+    return m_image;
+}
+
+QImage& Canvas::writableImage() {
+    QImage& image = persistentImage();
+    if (!image.isNull() && !image.isDetached()) {
+        // Someone holds this image (a picture taken from Image(), or the picture it was
+        // made from): the canvas writes into a copy of its own.
+        QImage own = pooledImage(image.size());
+        for (int y = 0; y < image.height(); ++y) {
+            std::memcpy(own.scanLine(y), image.constScanLine(y), size_t(image.width()) * 4);
+        }
+        m_image = own;
     }
     return m_image;
 }
@@ -333,12 +414,9 @@ void Canvas::PaintPicture(const forms::Picture& picture, double x1, double y1, d
             if (!sizeAllowed(client.width(), client.height())) {
                 raise(err::cantCreateImage, QStringLiteral("PaintPicture"));
             }
-            m_image = QImage(client, QImage::Format_RGB32);
-            if (m_image.isNull()) {
-                raise(err::outOfMemory, QStringLiteral("PaintPicture"));
-            }
+            m_image = pooledImage(client);
         }
-        QImage& dst = persistentImage();
+        QImage& dst = writableImage();
         if (opaque) {
             uchar* dbits = dst.bits();
             const qsizetype dstride = dst.bytesPerLine();
@@ -363,7 +441,7 @@ void Canvas::PaintPicture(const forms::Picture& picture, double x1, double y1, d
     }
     const double scaleX = double(dw) / sw;
     const double scaleY = double(dh) / sh;
-    QImage& dst = persistentImage();
+    QImage& dst = writableImage();
     QPainter p(&dst);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     QTransform t;
@@ -399,7 +477,7 @@ std::int32_t Canvas::Point(double x, double y) {
 
 void Canvas::PSet(double x, double y, Color color) {
     const QPointF px = toPixels(x, y);
-    QImage& img = persistentImage();
+    QImage& img = writableImage();
     const int ix = static_cast<int>(std::floor(px.x()));
     const int iy = static_cast<int>(std::floor(px.y()));
     m_currentX = x;
@@ -438,7 +516,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::int64_t color
     const QPointF b = toPixels(x2, y2);
     m_currentX = x2;
     m_currentY = y2;
-    QImage& img = persistentImage();
+    QImage& img = writableImage();
     if (img.isNull()) {
         return;
     }

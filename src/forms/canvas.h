@@ -111,6 +111,8 @@ public:
     void paintOn(QPainter& painter, const QRect& area) const;
     // For DeviceContext: the image, made when missing (raises 480 when too large).
     QImage& persistentImage();
+    // The same, made the canvas' own first (no other holder sees what is written).
+    QImage& writableImage();
     bool hasPersistentImage() const { return !m_image.isNull(); }
     // Whether a client size is within the limits.
     static bool sizeAllowed(qint64 width, qint64 height);
