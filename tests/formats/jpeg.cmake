@@ -6,4 +6,9 @@ rarevo_test(jpeg_tests
         ${CMAKE_CURRENT_LIST_DIR}/jpeg/reference_encoder.cpp
         ${CMAKE_CURRENT_LIST_DIR}/jpeg/libjpeg_decode.cpp
         ${CMAKE_CURRENT_LIST_DIR}/jpeg/differential_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/jpeg/params_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/jpeg/huffman_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/jpeg/sample_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/jpeg/tool_runner.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/jpeg/libjpeg_test.cpp
     LIBS rarevo_jpeg JPEG::JPEG)

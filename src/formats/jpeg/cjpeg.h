@@ -171,4 +171,5 @@ private:
     std::vector<std::uint8_t> m_colourRows;
     std::unique_ptr<jpeg::ByteBuffer> m_out;
     std::size_t m_outPos = 0;
+    std::int64_t m_codedBits = 0;
 };

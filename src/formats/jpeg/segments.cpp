@@ -158,11 +158,13 @@ std::span<const std::uint8_t> cJPEG::EncodeToMemory() {
         s = e;
     }
 
-    const std::int64_t estimate = OptimizeHuffmanTables(plan);
+    // The Huffman statistics give the exact number of coded bits; stuffed bytes (one per
+    // 0xFF, about 1 in 256 on busy data) and the segments come on top. The buffer still
+    // grows when the guess falls short.
+    OptimizeHuffmanTables(plan);
+    const auto coded = static_cast<std::size_t>(m_codedBits / 8);
     m_outPos = 0;
-    m_out->reserve(m_commentText.size() + static_cast<std::size_t>(estimate) +
-                       static_cast<std::size_t>(estimate) / 8 + 4096,
-                   0);
+    m_out->reserve(coded + coded / 128 + m_commentText.size() + 4096, 0);
     WriteMarker(0xD8);
     WriteJFIFHeader();
     WriteCOM(m_commentText);

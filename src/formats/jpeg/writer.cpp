@@ -40,6 +40,18 @@ void walkInterleaved(const std::vector<jpeg::JpegComponent>& comps, int first, i
     }
 }
 
+// The exact number of bits the counted symbols code into: code length plus the value
+// bits that follow the code (the symbol's low four bits; the category for DC).
+std::int64_t codedBits(const jpeg::HuffTable& t, const jpeg::Frequencies& freq) {
+    std::int64_t bits = 0;
+    for (int s = 0; s < 256; ++s) {
+        if (freq[s] != 0) {
+            bits += freq[s] * (t.CodeLenIdx[s] + 1 + (s & 15));
+        }
+    }
+    return bits;
+}
+
 } // namespace
 
 std::int64_t cJPEG::OptimizeHuffmanTables(const ScanPlan& plan) {
@@ -51,6 +63,7 @@ std::int64_t cJPEG::OptimizeHuffmanTables(const ScanPlan& plan) {
                (mcusX * comp.H > comp.blocksW || mcusY * comp.V > comp.blocksH);
     };
     std::int64_t total = 0;
+    m_codedBits = 0;
     jpeg::Frequencies freq{};
     for (int t = 0; t < 4; ++t) {
         bool dcUsed = false;
@@ -88,6 +101,7 @@ std::int64_t cJPEG::OptimizeHuffmanTables(const ScanPlan& plan) {
             BuildOptimalHuffmanTable(m_dcTables[t], freq);
             ExpandHuffmanTable(m_dcTables[t], 11);
             total += HuffmanCodedBytes(m_dcTables[t], copy);
+            m_codedBits += codedBits(m_dcTables[t], copy);
         }
         if (acUsed) {
             bool dummies = false;
@@ -107,6 +121,7 @@ std::int64_t cJPEG::OptimizeHuffmanTables(const ScanPlan& plan) {
             BuildOptimalHuffmanTable(m_acTables[t], freq);
             ExpandHuffmanTable(m_acTables[t], 255);
             total += HuffmanCodedBytes(m_acTables[t], copy);
+            m_codedBits += codedBits(m_acTables[t], copy);
         }
     }
     return total;

@@ -23,4 +23,21 @@ struct Decoded {
 // upsampling; warnings are counted, errors end the decode with ok = false.
 Decoded decodeJpeg(const std::vector<std::uint8_t>& file);
 
+// The quantised coefficients as the library's entropy decoder reads them (no inverse
+// transform, no upsampling: works for every sampling factor set, fractional ratios too).
+struct DecodedCoefficients {
+    bool ok = false;
+    int warnings = 0;
+    std::string message;
+    struct Component {
+        int blocksW = 0;
+        int blocksH = 0;
+        std::vector<std::int16_t> natural; // 64 per block in natural order, raster order
+        std::vector<std::uint16_t> quant;  // the table the file gives it, natural order
+    };
+    std::vector<Component> components;
+};
+
+DecodedCoefficients readCoefficients(const std::vector<std::uint8_t>& file);
+
 } // namespace jpegtest
