@@ -11,4 +11,5 @@ rarevo_test(jpeg_tests
         ${CMAKE_CURRENT_LIST_DIR}/jpeg/sample_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/jpeg/tool_runner.cpp
         ${CMAKE_CURRENT_LIST_DIR}/jpeg/libjpeg_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/jpeg/writer_test.cpp
     LIBS rarevo_jpeg JPEG::JPEG)

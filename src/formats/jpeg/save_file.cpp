@@ -60,7 +60,8 @@ std::string folderOf(const std::string& path) {
 int writeExclusive(const std::string& name, std::span<const std::uint8_t> bytes) {
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-        if (errno == EEXIST) {
+        struct stat now {};
+        if (errno == EEXIST && !(::lstat(name.c_str(), &now) == 0 && S_ISDIR(now.st_mode))) {
             return 2;
         }
         raiseFileError(errno);
@@ -120,6 +121,11 @@ int cJPEG::SaveFileJPG(const std::string& Filename) {
     }
     ::unlink(temp.c_str());
     if (error == EEXIST) {
+        // Taken meanwhile by a file, or a folder of that name (which cannot be written).
+        struct stat now {};
+        if (::lstat(Filename.c_str(), &now) == 0 && S_ISDIR(now.st_mode)) {
+            raiseFileError(EISDIR);
+        }
         return 2;
     }
     raiseFileError(error);
