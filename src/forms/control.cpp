@@ -111,12 +111,19 @@ Control::Control(Container& container, QString name, std::int16_t index, QWidget
     }
 }
 
+Container::~Container() {
+    for (Control* child : m_children) {
+        child->m_container = nullptr;
+    }
+}
+
 Control::~Control() {
     if (detail::dragActive()) {
         Drag(0);
     }
-    auto& siblings = m_container->m_children;
-    std::erase(siblings, this);
+    if (m_container) {
+        std::erase(m_container->m_children, this);
+    }
     delete m_widget.data();
 }
 

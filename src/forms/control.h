@@ -53,7 +53,8 @@ class Control;
 // positions of the controls inside are given in those units.
 class Container {
 public:
-    virtual ~Container() = default;
+    // Children that outlive their container are detached from it.
+    virtual ~Container();
 
     // The widget into which child widgets are placed.
     virtual QWidget* clientWidget() const = 0;
@@ -187,6 +188,7 @@ protected:
     QPointer<QWidget> m_widget;
 
 private:
+    friend class Container;
     QString m_name;
     std::int16_t m_index = -1;
     Container* m_container = nullptr;

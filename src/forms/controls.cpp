@@ -644,7 +644,7 @@ void TimerControl::setEnabled(bool v) {
 
 void TimerControl::restart() {
     m_timer.stop();
-    if (Enabled() && m_interval > 0 && !ConstructionGuard::active()) {
+    if (Enabled() && m_interval > 0) {
         m_timer.start(m_interval);
     }
 }

@@ -117,8 +117,6 @@ public:
     void setSelLength(std::int32_t l);
 
     Event Change;
-    KeyPressEvent KeyPress;
-    KeyEvent KeyDown;
 
     // The user typed: the text as the widget holds it now.
     void userEdited(const QString& text);

@@ -233,8 +233,9 @@ void Form::setHeight(double twips) {
 
 void Form::Move(double left, double top, double width, double height) {
     if (m_windowState != 0) {
-        // A minimized or maximized window cannot be moved.
-        raise(err::invalidCall, m_name);
+        // A minimized or maximized window cannot be moved or sized.
+        raise(384, m_name,
+              QStringLiteral("A form can't be moved or sized while minimized or maximized"));
     }
     const int x = static_cast<int>(std::lround(left / twipsPerPixel));
     const int y =
@@ -439,7 +440,8 @@ void Form::userResized(QSize clientPixels) {
         }
         clientResized();
     }
-    if (m_loaded && m_visible && m_clientPixels != m_lastResizeReported) {
+    if (m_loaded && m_visible && (m_resizePending || m_clientPixels != m_lastResizeReported)) {
+        m_resizePending = false;
         m_lastResizeReported = m_clientPixels;
         fire(Resize);
     }
@@ -450,7 +452,19 @@ void Form::userStateChanged(std::int16_t state) {
         return;
     }
     m_windowState = state;
-    if (state == 2 && m_widget) {
+    if (state == 1) {
+        if (m_loaded && m_visible) {
+            fire(Resize);
+        }
+        return;
+    }
+    if (m_widget && m_widget->size() == m_clientPixels) {
+        // The window manager reports the new state before the new size: Resize waits
+        // for the size, so it fires once with the final numbers.
+        m_resizePending = true;
+        return;
+    }
+    if (m_widget) {
         m_clientPixels = m_widget->size();
         clientResized();
     }

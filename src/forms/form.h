@@ -131,6 +131,7 @@ private:
     QPoint m_normalPos{0, 0};
     QSize m_lastResizeReported{-1, -1};
     std::int16_t m_lastStateReported = -1;
+    bool m_resizePending = false;
 };
 
 } // namespace forms

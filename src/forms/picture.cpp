@@ -113,8 +113,26 @@ bool looksComplete(Format f, const QByteArray& d) {
             return false;
         }
         const auto u = [&](qsizetype i) { return quint32(static_cast<unsigned char>(d[i])); };
-        const quint32 offBits = u(10) | (u(11) << 8) | (u(12) << 16) | (u(13) << 24);
-        return offBits < quint32(d.size());
+        const auto le32 = [&](qsizetype i) {
+            return u(i) | (u(i + 1) << 8) | (u(i + 2) << 16) | (u(i + 3) << 24);
+        };
+        const quint32 offBits = le32(10);
+        if (offBits >= quint32(d.size())) {
+            return false;
+        }
+        if (d.size() < 34 || le32(14) < 40) {
+            return true; // an OS/2 header: the decoder checks it
+        }
+        // Uncompressed pixels: every row must be there.
+        const quint32 compression = le32(30);
+        if (compression != 0 && compression != 3) {
+            return true;
+        }
+        const qint64 width = qint32(le32(18));
+        const qint64 height = std::llabs(qint32(le32(22)));
+        const qint64 bpp = u(28) | (u(29) << 8);
+        const qint64 rowBytes = ((width * bpp + 31) / 32) * 4;
+        return qint64(offBits) + rowBytes * height <= qint64(d.size());
     }
     default:
         return true;
@@ -227,14 +245,14 @@ Picture loadPictureFromData(const QByteArray& data) {
     case Format::Unknown:
         raise(err::invalidPicture, source);
     }
-    if (!looksComplete(format, data)) {
-        raise(err::invalidPicture, source);
-    }
     const QSize declared = declaredSize(format, data);
     if (declared.isValid() &&
         (declared.width() > g_limits.maxSide || declared.height() > g_limits.maxSide ||
          qint64(declared.width()) * declared.height() > g_limits.maxPixels)) {
         raise(err::outOfMemory, source);
+    }
+    if (!looksComplete(format, data)) {
+        raise(err::invalidPicture, source);
     }
     QBuffer buffer;
     buffer.setData(data);

@@ -62,6 +62,20 @@ TEST_F(FormTest, WindowStateRaisesResize) {
     EXPECT_THROW(f.setWindowState(3), forms::Error);
 }
 
+TEST_F(FormTest, MaximizedByTheUserResizesOnceWithTheFinalSize) {
+    LoggedForm f;
+    f.Show();
+    f.log.clear();
+    // The window manager reports the state first and the size after it.
+    f.userStateChanged(2);
+    EXPECT_TRUE(f.log.empty());
+    f.userResized(QSize(1000, 700));
+    EXPECT_EQ(f.log, Log{"Resize 1000"});
+    EXPECT_EQ(f.WindowState(), 2);
+    f.userResized(QSize(1000, 700));
+    EXPECT_EQ(f.log.size(), 1u);
+}
+
 TEST_F(FormTest, ActivateAgainOnlyWhenComingBackFromAnotherForm) {
     LoggedForm main;
     LoggedForm manual("frmManual");
@@ -200,7 +214,11 @@ TEST_F(FormTest, TimerFiresFromTheEventLoop) {
     forms::TimerControl timer(f, "Timer1");
     int ticks = 0;
     timer.Timer = [&] { ++ticks; };
-    timer.setInterval(10);
+    {
+        // Set from the design values, as the splash's timer is: it still runs afterwards.
+        forms::ConstructionGuard building;
+        timer.setInterval(10);
+    }
     QElapsedTimer clock;
     clock.start();
     while (ticks < 2 && clock.elapsed() < 5000) {

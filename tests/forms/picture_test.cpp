@@ -129,7 +129,9 @@ TEST_F(PictureTest, FailuresRaiseAndKeepTheOldPicture) {
         {"wmf-like", write("x.wmf", QByteArray("\xD7\xCD\xC6\x9A\0\0", 6)), 481},
         {"truncated jpeg", write("cut.jpg", jpeg.left(jpeg.size() / 2)), 481},
         {"jpeg without scan", write("head.jpg", jpeg.left(20)), 481},
-        {"truncated bmp", write("cut.bmp", bmp.left(40)), 481},
+        {"bmp cut in its header", write("cut.bmp", bmp.left(40)), 481},
+        {"bmp cut in its pixels", write("short.bmp", bmp.left(bmp.size() - 10)), 481},
+        {"png cut", write("cut.png", encode(letterF(), "png").left(60)), 481},
         {"truncated gif", write("cut.gif", gif.left(gif.size() - 8)), 481},
         {"huge bmp", write("huge.bmp", bmpClaiming(100000, 100000)), 7},
         {"huge png", write("huge.png", pngClaiming(70000, 70000)), 7},
@@ -140,11 +142,12 @@ TEST_F(PictureTest, FailuresRaiseAndKeepTheOldPicture) {
         forms::PictureBox pic{*this, "pic"};
     } form;
     const forms::Picture old(letterF());
-    form.pic.setPicture(old);
-    int changes = 0;
-    form.pic.Change = [&] { ++changes; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        form.pic.Change = nullptr;
+        form.pic.setPicture(old);
+        int changes = 0;
+        form.pic.Change = [&] { ++changes; };
         int number = 0;
         try {
             form.pic.setPicture(forms::LoadPicture(c.path));
@@ -153,8 +156,8 @@ TEST_F(PictureTest, FailuresRaiseAndKeepTheOldPicture) {
         }
         EXPECT_EQ(number, c.number);
         EXPECT_TRUE(form.pic.Picture().sharesImageWith(old));
+        EXPECT_EQ(changes, 0);
     }
-    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(PictureTest, SavePictureWritesABmpWhole) {
