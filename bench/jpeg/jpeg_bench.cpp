@@ -3,17 +3,23 @@
 // same BGRX pixels and write into memory they keep between iterations.
 //
 //   jpeg_bench --benchmark_counters_tabular=true
-// The "ratio" rows divide our mean time by libjpeg-turbo's for each picture.
+// The "ratio" rows run both encoders in turn and give our time over libjpeg-turbo's.
 
 #include "formats/jpeg/cjpeg.h"
 #include "formats/jpeg/test_images.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <jpeglib.h>
+#include <malloc.h>
 #include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -66,11 +72,17 @@ void ours(benchmark::State& state) {
         (outCap - static_cast<double>(bytes)) / pixels; // output buffer ~ file size
 }
 
+std::size_t heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
 struct TurboEncoder {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
     unsigned char* buffer = nullptr;
     unsigned long capacity = 0;
+    std::size_t workBytes = 0;
 
     explicit TurboEncoder(std::size_t cap) {
         cinfo.err = jpeg_std_error(&err);
@@ -100,7 +112,11 @@ struct TurboEncoder {
         cinfo.comp_info[2].h_samp_factor = 1;
         cinfo.comp_info[2].v_samp_factor = 1;
         cinfo.optimize_coding = TRUE;
+        const std::size_t before = heapInUse();
         jpeg_start_compress(&cinfo, TRUE);
+        // With optimize_coding the library keeps the whole picture's coefficients: the
+        // memory it takes on for the encode (the output buffer aside).
+        workBytes = heapInUse() - before;
         const int stride = img.width * 4;
         while (cinfo.next_scanline < cinfo.image_height) {
             JSAMPROW row = const_cast<JSAMPROW>(
@@ -127,6 +143,55 @@ void turbo(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["file_bytes"] = static_cast<double>(bytes);
+    state.counters["extra_B_per_px_no_out"] =
+        static_cast<double>(enc.workBytes) / (static_cast<double>(img.width) * img.height);
+}
+
+double threadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Both encoders in turn within each iteration, so that a busy machine slows both alike;
+// the ratios are ours over libjpeg-turbo's, from the medians and the minima of the
+// per-iteration times (thread CPU time, and wall time).
+void ratio(benchmark::State& state) {
+    const Bgrx& img = picture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                              static_cast<int>(state.range(2)));
+    cJPEG enc;
+    enc.SetSamplingFrequencies(2, 2, 1, 1, 1, 1);
+    enc.Quality(100);
+    TurboEncoder turboEnc(img.pixels.size() * 2);
+    std::vector<double> oursCpu, turboCpu, oursWall, turboWall;
+    for (auto _ : state) {
+        auto w0 = std::chrono::steady_clock::now();
+        double c0 = threadSeconds();
+        enc.SampleHDC(viewOf(img), img.width, img.height);
+        benchmark::DoNotOptimize(enc.EncodeToMemory().size());
+        double c1 = threadSeconds();
+        auto w1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(turboEnc.encode(img));
+        double c2 = threadSeconds();
+        auto w2 = std::chrono::steady_clock::now();
+        oursCpu.push_back(c1 - c0);
+        turboCpu.push_back(c2 - c1);
+        oursWall.push_back(std::chrono::duration<double>(w1 - w0).count());
+        turboWall.push_back(std::chrono::duration<double>(w2 - w1).count());
+    }
+    state.counters["ours_cpu_ms"] = median(oursCpu) * 1e3;
+    state.counters["turbo_cpu_ms"] = median(turboCpu) * 1e3;
+    state.counters["ratio_cpu_median"] = median(oursCpu) / median(turboCpu);
+    state.counters["ratio_cpu_min"] = *std::min_element(oursCpu.begin(), oursCpu.end()) /
+                                      *std::min_element(turboCpu.begin(), turboCpu.end());
+    state.counters["ratio_wall_median"] = median(oursWall) / median(turboWall);
+    state.counters["ratio_wall_min"] = *std::min_element(oursWall.begin(), oursWall.end()) /
+                                       *std::min_element(turboWall.begin(), turboWall.end());
 }
 
 void args(benchmark::internal::Benchmark* b) {
@@ -136,11 +201,12 @@ void args(benchmark::internal::Benchmark* b) {
     }
     b->ArgNames({"noisy", "w", "h"});
     b->Unit(benchmark::kMillisecond);
-    b->MinTime(1.0);
+    b->MinTime(2.0);
 }
 
 BENCHMARK(ours)->Apply(args);
 BENCHMARK(turbo)->Apply(args);
+BENCHMARK(ratio)->Apply(args);
 
 } // namespace
 

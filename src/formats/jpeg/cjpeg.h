@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace jpeg {
@@ -38,6 +39,18 @@ struct HuffTable {
 // a 65535 x 65535 image has more than 2^31 symbols.
 using Frequencies = std::array<std::int64_t, 257>;
 
+// Leaves fresh elements uninitialised: every coefficient is written by the sampling
+// before it is read, and clearing megabytes first would cost as much as a pass of work.
+template <class T> struct UninitialisedAllocator : std::allocator<T> {
+    template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
+    UninitialisedAllocator() = default;
+    template <class U> UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+    template <class U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 struct JpegComponent {
     std::int32_t Id = 0;
     std::int32_t H = 1;
@@ -45,7 +58,7 @@ struct JpegComponent {
     std::int32_t Tq = 0;
     // Quantised coefficients, 64 per block in zigzag order, blocks in raster order over
     // the component's block grid.
-    std::vector<std::int16_t> Coef;
+    std::vector<std::int16_t, UninitialisedAllocator<std::int16_t>> Coef;
     // The block grid, from the true image size (T.81 A.1.1): ceil(ceil(X H / Hmax) / 8)
     // blocks per row, likewise for the rows. Every scan and the array use this grid.
     int blocksW = 0;

@@ -174,6 +174,7 @@ void cJPEG::EncodeScanSingle(int compIndex, int dcTable, int acTable) {
         encodeBlock(out, coef.data() + i, lastDC, dc, ac);
     }
     out.flush();
+    m_outPos = out.position();
 }
 
 void cJPEG::EncodeScanInterleaved(const ScanPlan& plan, int first, int last) {
@@ -186,16 +187,32 @@ void cJPEG::EncodeScanInterleaved(const ScanPlan& plan, int first, int last) {
         dc.emplace_back(m_dcTables[plan.dcSel[c]]);
         ac.emplace_back(m_acTables[plan.acSel[c]]);
     }
+    // The MCU walk of walkInterleaved written out, so that the writer stays in registers.
     int lastDC[3] = {0, 0, 0};
     jpeg::BitWriter out(*m_out, m_outPos);
-    walkInterleaved(m_comps, first, last, mcusX, mcusY, [&](int c, std::size_t block) {
-        out.ensure(kBlockRoom);
-        const int i = c - first;
-        if (block == static_cast<std::size_t>(-1)) {
-            encodeDummyBlock(out, dc[i], ac[i]);
-        } else {
-            encodeBlock(out, m_comps[c].Coef.data() + block * 64, lastDC[i], dc[i], ac[i]);
+    for (int r = 0; r < mcusY; ++r) {
+        for (int m = 0; m < mcusX; ++m) {
+            out.ensure(kBlockRoom * 10);
+            for (int c = first; c <= last; ++c) {
+                const auto& comp = m_comps[c];
+                const int i = c - first;
+                for (int k = 0; k < comp.V; ++k) {
+                    const int row = r * comp.V + k;
+                    for (int j = 0; j < comp.H; ++j) {
+                        const int col = m * comp.H + j;
+                        if (row < comp.blocksH && col < comp.blocksW) {
+                            const std::size_t block =
+                                static_cast<std::size_t>(row) * comp.blocksW + col;
+                            encodeBlock(out, comp.Coef.data() + block * 64, lastDC[i], dc[i],
+                                        ac[i]);
+                        } else {
+                            encodeDummyBlock(out, dc[i], ac[i]);
+                        }
+                    }
+                }
+            }
         }
-    });
+    }
     out.flush();
+    m_outPos = out.position();
 }

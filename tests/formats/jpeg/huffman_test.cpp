@@ -139,10 +139,11 @@ TEST(JpegHuffman, ImpossibleTablesAreRefused) {
 
 struct Sink {
     jpeg::ByteBuffer buffer;
-    std::size_t pos = 0;
-    jpeg::BitWriter writer{buffer, pos};
+    jpeg::BitWriter writer{buffer, 0};
     Sink() { writer.ensure(4096); }
-    std::vector<std::uint8_t> bytes() const { return {buffer.data(), buffer.data() + pos}; }
+    std::vector<std::uint8_t> bytes() const {
+        return {buffer.data(), buffer.data() + writer.position()};
+    }
 };
 
 TEST(JpegBitWriter, FlushPadsWithOnesAndStuffsFF) {
