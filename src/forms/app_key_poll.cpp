@@ -21,6 +21,8 @@ void AppKeyPoll::install() {
 }
 
 std::int16_t AppKeyPoll::asyncKeyState(int virtualKey) {
+    // The poll may have been made before the application object existed.
+    install();
     if (virtualKey < 0 || virtualKey >= static_cast<int>(m_keys.size())) {
         return 0;
     }

@@ -96,10 +96,33 @@ Format sniff(const QByteArray& d) {
 bool looksComplete(Format f, const QByteArray& d) {
     switch (f) {
     case Format::Jpeg: {
-        // EOI after the last scan; trailing bytes after it are tolerated.
-        const qsizetype eoi = d.lastIndexOf(QByteArray("\xFF\xD9", 2));
-        const qsizetype sos = d.indexOf(QByteArray("\xFF\xDA", 2));
-        return sos >= 0 && eoi > sos;
+        // Walk the segments to the first scan (an embedded thumbnail inside an APP
+        // segment is skipped with it), then require the end marker after it; trailing
+        // bytes after the end marker are tolerated.
+        const auto u8 = [&](qsizetype i) { return quint32(static_cast<unsigned char>(d[i])); };
+        qsizetype i = 2;
+        while (i + 3 < d.size()) {
+            if (u8(i) != 0xFF) {
+                return false;
+            }
+            const quint32 marker = u8(i + 1);
+            if (marker == 0xFF) {
+                ++i;
+                continue;
+            }
+            if (marker == 0xDA) {
+                return d.lastIndexOf(QByteArray("\xFF\xD9", 2)) > i;
+            }
+            if (marker == 0xD9) {
+                return false;
+            }
+            const quint32 length = (u8(i + 2) << 8) | u8(i + 3);
+            if (length < 2) {
+                return false;
+            }
+            i += 2 + length;
+        }
+        return false;
     }
     case Format::Gif: {
         qsizetype n = d.size();

@@ -54,6 +54,19 @@ QByteArray pngClaiming(quint32 width, quint32 height) {
     return b + ihdr;
 }
 
+// A JPEG whose APP1 segment carries a whole small JPEG (a thumbnail, with its own scan
+// and end marker) in front of the main image, cut in the main image's scan.
+QByteArray withThumbnail(const QByteArray& jpeg) {
+    const QByteArray thumb = encode(letterF(), "jpeg");
+    QByteArray app1("\xFF\xE1", 2);
+    const int length = int(thumb.size()) + 2;
+    app1.append(char(length >> 8));
+    app1.append(char(length & 0xFF));
+    app1.append(thumb);
+    QByteArray out = jpeg.left(2) + app1 + jpeg.mid(2);
+    return out.left(out.size() - jpeg.size() / 3);
+}
+
 class PictureTest : public ::testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes) {
@@ -129,6 +142,7 @@ TEST_F(PictureTest, FailuresRaiseAndKeepTheOldPicture) {
         {"wmf-like", write("x.wmf", QByteArray("\xD7\xCD\xC6\x9A\0\0", 6)), 481},
         {"truncated jpeg", write("cut.jpg", jpeg.left(jpeg.size() / 2)), 481},
         {"jpeg without scan", write("head.jpg", jpeg.left(20)), 481},
+        {"jpeg cut after a complete thumbnail", write("thumb.jpg", withThumbnail(jpeg)), 481},
         {"bmp cut in its header", write("cut.bmp", bmp.left(40)), 481},
         {"bmp cut in its pixels", write("short.bmp", bmp.left(bmp.size() - 10)), 481},
         {"png cut", write("cut.png", encode(letterF(), "png").left(60)), 481},
