@@ -1,0 +1,191 @@
+// The tool strip's material sends on the main window, with a recording console.
+#include "app/frmvode.h"
+#include "forms/app.h"
+#include "forms/testing/scripted_services.h"
+#include "platform/x11/recording_console_typer.h"
+#include "sketchup/console_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::FrmVodE;
+
+const std::string opening =
+    "model = Sketchup::active_model\rmodel.entities.count\rmaterials = model.materials\r";
+
+class MaterialSends : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        for (const char* name : {"Art_12.jpg", "Wood.oak.jpg"}) {
+            QFile file(folder.filePath(QString::fromUtf8(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not really a picture");
+        }
+    }
+
+    // The file list shows the folder with the two images (or an empty one).
+    void showImages(bool any = true) {
+        window.File5.setPattern(QStringLiteral("*.jpg"));
+        window.File5.setPath(any ? folder.path() : emptyFolder.path());
+    }
+
+    // Selects a file without opening it: only the selection matters here.
+    void select(const QString& fileName) {
+        window.File5.Click = nullptr;
+        for (std::int32_t i = 0; i < window.File5.ListCount(); ++i) {
+            if (window.File5.List(i) == fileName) {
+                window.File5.setListIndex(i);
+            }
+        }
+        ASSERT_EQ(window.File5.FileName(), fileName);
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir emptyFolder;
+    forms::testing::ScriptedServices fake;
+    FrmVodE window;
+    platform::RecordingConsoleTyper console;
+    sketchup::ConsoleTyperScope consoleScope{console};
+};
+
+TEST_F(MaterialSends, ChecksShowTheirMessageSetTheNameBoxAndTypeNothing) {
+    struct Case {
+        bool reTexture;
+        const char* nameBox;
+        bool images;
+        const char* message;
+        const char* nameBoxAfter;
+    } cases[] = {
+        {false, "", false,
+         "Select image directory, and name material before sending materials to SketchUp",
+         "Enter Image Name"},
+        {false, "", true, "Enter image name before sending material to SketchUp",
+         "Enter Image Name"},
+        {false, "Art_12", false,
+         "Select directory with images before sending materials to SketchUp", "Art_12"},
+        {true, "", false,
+         "Select directory and image before applying texture and enter exact material name (in "
+         "quotes) before changing its texture in SketchUp",
+         "\"EnterMaterialName\""},
+        {true, "", true, "Enter material name before changing its texture in SketchUp",
+         "\"EnterMaterialName\""},
+        {true, "\"Art_12\"", false,
+         "Select directory with images before applying texture to SketchUp", "\"Art_12\""},
+    };
+    for (const auto& c : cases) {
+        showImages(c.images);
+        window.textProfileName.setText(QString::fromUtf8(c.nameBox));
+        fake.messages.expectMsgBox(QString::fromUtf8(c.message));
+        if (c.reTexture) {
+            window.Command7_Click();
+        } else {
+            window.Command6_Click();
+        }
+        EXPECT_TRUE(fake.messages.allShown()) << c.message;
+        EXPECT_EQ(window.textProfileName.Text().toStdString(), c.nameBoxAfter);
+    }
+    EXPECT_EQ(console.activations, 0);
+    EXPECT_TRUE(console.blocks.empty());
+}
+
+TEST_F(MaterialSends, SendButtonAddsTheMaterialWithItsSize) {
+    showImages();
+    window.PubPath = QStringLiteral("/home/ana/Support/Materials/Art/Art_12.jpg");
+    window.textProfileName.setText(QStringLiteral(" Art_12 "));
+    window.ckSize.setValue(1);
+    window.TextMatSize.setText(QStringLiteral("2.5"));
+    window.optUnits(1).setValue(true);
+    window.Command6.userClick();
+    EXPECT_EQ(console.activations, 1);
+    ASSERT_EQ(console.blocks.size(), 3u);
+    EXPECT_EQ(console.blocks[0], opening);
+    EXPECT_EQ(console.blocks[1],
+              "material = materials.add \"Art_12\"\r"
+              "material.texture = \"/home/ana/Support/Materials/Art/Art_12.jpg\"\r");
+    EXPECT_EQ(console.blocks[2], "material.texture.size=30\r");
+}
+
+TEST_F(MaterialSends, ReTextureButtonLooksUpTheQuotedName) {
+    showImages();
+    window.PubPath = QStringLiteral("/lib/Bio/moss.jpg");
+    window.textProfileName.setText(QStringLiteral("\"Brick_4\""));
+    window.ckSize.setValue(1);
+    window.TextMatSize.setText(QStringLiteral("5"));
+    window.optUnits(2).setValue(true);
+    window.Command7_Click();
+    ASSERT_EQ(console.blocks.size(), 4u);
+    EXPECT_EQ(console.blocks[1], "material = Sketchup.active_model.materials[\"Brick_4\"]\r");
+    EXPECT_EQ(console.blocks[2], "material.texture = \"/lib/Bio/moss.jpg\"\r");
+    EXPECT_EQ(console.blocks[3], "material.texture.size=196.85\r");
+}
+
+TEST_F(MaterialSends, MissingConsoleShowsTheMessageAndOtherFailuresEndSilently) {
+    showImages();
+    window.PubPath = QStringLiteral("/lib/a.jpg");
+    window.textProfileName.setText(QStringLiteral("Art_12"));
+
+    console.consolePresent = false;
+    fake.messages.expectMsgBox(QStringLiteral("Make sure the Ruby Console is visible"));
+    window.Command6_Click();
+    EXPECT_TRUE(fake.messages.allShown());
+    fake.messages.expectMsgBox(QStringLiteral("Make sure the Ruby Console is visible"));
+    window.Command7_Click();
+    EXPECT_TRUE(fake.messages.allShown());
+    EXPECT_TRUE(console.blocks.empty());
+
+    // Lost focus after the opening block: the send ends there, no message.
+    console.consolePresent = true;
+    console.focusLostAfterBlocks = 1;
+    window.Command6_Click();
+    EXPECT_EQ(console.blocks.size(), 1u);
+    EXPECT_EQ(fake.messages.shown.size(), 2u);
+
+    // A size too large for a double ends the send after the add block, no message.
+    console.focusLostAfterBlocks = -1;
+    console.blocks.clear();
+    window.ckSize.setValue(1);
+    window.TextMatSize.setText(QStringLiteral("1e308"));
+    window.optUnits(2).setValue(true);
+    window.Command6_Click();
+    EXPECT_EQ(console.blocks.size(), 2u);
+    EXPECT_EQ(fake.messages.shown.size(), 2u);
+}
+
+TEST_F(MaterialSends, ModeToggleSwitchesButtonsNameBoxAndTooltip) {
+    showImages();
+    select(QStringLiteral("Wood.oak.jpg"));
+    ASSERT_TRUE(window.Command6.Visible());
+    ASSERT_FALSE(window.Command7.Visible());
+
+    window.cmdReMat.userClick();
+    EXPECT_TRUE(window.Command7.Visible());
+    EXPECT_FALSE(window.Command6.Visible());
+    EXPECT_EQ(window.textProfileName.BackColor(), 0x800080u);
+    EXPECT_EQ(window.textProfileName.Text(), QStringLiteral("\"\""));
+    EXPECT_EQ(
+        window.textProfileName.ToolTipText(),
+        QStringLiteral(
+            "Enter \" Material Name \" to attach new texture to as currently selected image"));
+
+    // The two quotes pass the checks and look up the material with the empty name.
+    window.PubPath = QStringLiteral("/lib/a.jpg");
+    window.Command7.userClick();
+    ASSERT_EQ(console.blocks.size(), 3u);
+    EXPECT_EQ(console.blocks[1], "material = Sketchup.active_model.materials[\"\"]\r");
+
+    window.cmdReMat.userClick();
+    EXPECT_FALSE(window.Command7.Visible());
+    EXPECT_TRUE(window.Command6.Visible());
+    EXPECT_EQ(window.textProfileName.BackColor(), 0x000000u);
+    EXPECT_EQ(window.textProfileName.Text(), QStringLiteral("Wood"));
+    EXPECT_EQ(window.textProfileName.ToolTipText(),
+              QStringLiteral("Fast Save: Select/Enter file and material name for save; select "
+                             "Increment Checkbox to increment"));
+}
+
+} // namespace
