@@ -93,6 +93,20 @@ TEST_F(MaterialSends, ChecksShowTheirMessageSetTheNameBoxAndTypeNothing) {
     EXPECT_TRUE(console.blocks.empty());
 }
 
+TEST_F(MaterialSends, AfterAFailedCheckASecondClickSendsThePlaceholderName) {
+    showImages();
+    window.PubPath = QStringLiteral("/lib/a.jpg");
+    window.textProfileName.setText(QString());
+    fake.messages.expectMsgBox(
+        QStringLiteral("Enter image name before sending material to SketchUp"));
+    window.Command6.userClick();
+    EXPECT_TRUE(console.blocks.empty());
+    window.Command6.userClick();
+    ASSERT_EQ(console.blocks.size(), 2u);
+    EXPECT_EQ(console.blocks[1], "material = materials.add \"Enter Image Name\"\r"
+                                 "material.texture = \"/lib/a.jpg\"\r");
+}
+
 TEST_F(MaterialSends, SendButtonAddsTheMaterialWithItsSize) {
     showImages();
     window.PubPath = QStringLiteral("/home/ana/Support/Materials/Art/Art_12.jpg");
