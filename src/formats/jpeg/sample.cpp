@@ -87,6 +87,61 @@ struct Taps {
     }
 };
 
+// Multipliers and zigzag positions in the transposed layout the transform leaves.
+struct BlockLayout {
+    alignas(32) std::int32_t mult[64];
+    std::uint8_t zz[64];
+};
+
+// Transforms, quantises and stores one row of blocks from eight rows of samples, and adds
+// the blocks' AC symbols to freq. Built twice, for AVX2 and for the baseline, and chosen
+// when the program loads: the integer results are the same on both.
+__attribute__((target_clones("avx2", "default"))) void
+transformBlockRow(const std::int32_t* plane, int rasterW, int bw, const BlockLayout& layout,
+                  std::int16_t* coefRow, std::int64_t* freq) {
+    namespace k = jpeg::kernels;
+    // Two sets of counters taken in turn, so that runs of one symbol do not wait on each
+    // other's increments.
+    std::uint32_t counts[2][256] = {};
+    alignas(32) std::int32_t block[64];
+    alignas(32) std::int16_t quantised[64];
+    for (int bx = 0; bx < bw; ++bx) {
+        for (int y = 0; y < 8; ++y) {
+            std::memcpy(block + 8 * y, plane + static_cast<std::size_t>(y) * rasterW + bx * 8,
+                        8 * sizeof(std::int32_t));
+        }
+        k::forwardTransposed(block);
+        k::quantise(block, layout.mult, quantised);
+        std::int16_t* zz = coefRow + static_cast<std::size_t>(bx) * 64;
+        for (int j = 0; j < 64; ++j) {
+            zz[layout.zz[j]] = quantised[j];
+        }
+        // AC statistics of the block: runs of zeros between nonzero coefficients, sixteen
+        // zeros as ZRL, and an EOB when the block ends in zeros.
+        std::uint64_t mask = k::nonzeroMask(zz) & ~std::uint64_t{1};
+        int lastPos = 0;
+        int turn = 0;
+        while (mask != 0) {
+            const int pos = __builtin_ctzll(mask);
+            mask &= mask - 1;
+            int run = pos - lastPos - 1;
+            while (run > 15) {
+                ++counts[turn][240];
+                run -= 16;
+            }
+            ++counts[turn][run * 16 + k::bitSizeNonzero(zz[pos])];
+            turn ^= 1;
+            lastPos = pos;
+        }
+        if (lastPos < 63) {
+            ++counts[turn][0];
+        }
+    }
+    for (int s = 0; s < 256; ++s) {
+        freq[s] += counts[0][s] + counts[1][s];
+    }
+}
+
 } // namespace
 
 bool jpeg::viewIsInside(const PixelView& view) {
@@ -250,12 +305,7 @@ void cJPEG::sampleGroup(const jpeg::PixelView& view, int first, int last) {
                static_cast<std::ptrdiff_t>(std::min(y, m_imgHeight - 1)) * view.rowStride;
     };
 
-    // Multipliers and zigzag positions in the transposed layout the transform leaves.
-    struct Layout {
-        alignas(32) std::int32_t mult[64];
-        std::uint8_t zz[64];
-    };
-    Layout layouts[3];
+    BlockLayout layouts[3];
     for (int i = first; i <= last; ++i) {
         const auto& q = m_sampledQuant[m_comps[i].Tq];
         for (int u = 0; u < 8; ++u) {
@@ -266,8 +316,6 @@ void cJPEG::sampleGroup(const jpeg::PixelView& view, int first, int last) {
         }
     }
 
-    alignas(32) std::int32_t block[64];
-    alignas(32) std::int16_t quantised[64];
     for (int by = 0; by < bh; ++by) {
         if (!unit) {
             for (int y = 0; y < 8; ++y) {
@@ -321,39 +369,9 @@ void cJPEG::sampleGroup(const jpeg::PixelView& view, int first, int last) {
                 }
             }
             auto& comp = m_comps[i];
-            std::int16_t* coefRow = comp.Coef.data() + static_cast<std::size_t>(by) * bw * 64;
-            auto& freq = comp.acFreq;
-            for (int bx = 0; bx < bw; ++bx) {
-                for (int y = 0; y < 8; ++y) {
-                    std::memcpy(block + 8 * y,
-                                m_plane.data() + static_cast<std::size_t>(y) * rasterW + bx * 8,
-                                8 * sizeof(std::int32_t));
-                }
-                k::forwardTransposed(block);
-                k::quantise(block, layouts[i].mult, quantised);
-                std::int16_t* zz = coefRow + static_cast<std::size_t>(bx) * 64;
-                for (int j = 0; j < 64; ++j) {
-                    zz[layouts[i].zz[j]] = quantised[j];
-                }
-                // AC statistics of the block: runs of zeros between nonzero coefficients,
-                // sixteen zeros as ZRL, and an EOB when the block ends in zeros.
-                std::uint64_t mask = k::nonzeroMask(zz) & ~std::uint64_t{1};
-                int lastPos = 0;
-                while (mask != 0) {
-                    const int pos = __builtin_ctzll(mask);
-                    mask &= mask - 1;
-                    int run = pos - lastPos - 1;
-                    while (run > 15) {
-                        ++freq[240];
-                        run -= 16;
-                    }
-                    ++freq[run * 16 + k::bitSizeNonzero(zz[pos])];
-                    lastPos = pos;
-                }
-                if (lastPos < 63) {
-                    ++freq[0];
-                }
-            }
+            transformBlockRow(m_plane.data(), rasterW, bw, layouts[i],
+                              comp.Coef.data() + static_cast<std::size_t>(by) * bw * 64,
+                              comp.acFreq.data());
         }
     }
 }

@@ -52,6 +52,40 @@ std::int64_t codedBits(const jpeg::HuffTable& t, const jpeg::Frequencies& freq) 
     return bits;
 }
 
+// The entropy-coded data of an interleaved scan in MCU order (T.81 A.2.3), the walk of
+// walkInterleaved written out so that the bit writer stays in registers. Built for
+// Haswell's bit instructions and for the baseline, chosen when the program loads.
+__attribute__((target_clones("arch=haswell", "default"))) std::size_t
+codeInterleaved(jpeg::ByteBuffer& buffer, std::size_t pos, const jpeg::JpegComponent* comps,
+                int count, const EncodeTable* dc, const EncodeTable* ac, int mcusX, int mcusY) {
+    int lastDC[3] = {0, 0, 0};
+    jpeg::BitWriter out(buffer, pos);
+    for (int r = 0; r < mcusY; ++r) {
+        for (int m = 0; m < mcusX; ++m) {
+            out.ensure(kBlockRoom * 10);
+            for (int i = 0; i < count; ++i) {
+                const auto& comp = comps[i];
+                for (int k = 0; k < comp.V; ++k) {
+                    const int row = r * comp.V + k;
+                    for (int j = 0; j < comp.H; ++j) {
+                        const int col = m * comp.H + j;
+                        if (row < comp.blocksH && col < comp.blocksW) {
+                            const std::size_t block =
+                                static_cast<std::size_t>(row) * comp.blocksW + col;
+                            encodeBlock(out, comp.Coef.data() + block * 64, lastDC[i], dc[i],
+                                        ac[i]);
+                        } else {
+                            encodeDummyBlock(out, dc[i], ac[i]);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    out.flush();
+    return out.position();
+}
+
 } // namespace
 
 std::int64_t cJPEG::OptimizeHuffmanTables(const ScanPlan& plan) {
@@ -187,32 +221,6 @@ void cJPEG::EncodeScanInterleaved(const ScanPlan& plan, int first, int last) {
         dc.emplace_back(m_dcTables[plan.dcSel[c]]);
         ac.emplace_back(m_acTables[plan.acSel[c]]);
     }
-    // The MCU walk of walkInterleaved written out, so that the writer stays in registers.
-    int lastDC[3] = {0, 0, 0};
-    jpeg::BitWriter out(*m_out, m_outPos);
-    for (int r = 0; r < mcusY; ++r) {
-        for (int m = 0; m < mcusX; ++m) {
-            out.ensure(kBlockRoom * 10);
-            for (int c = first; c <= last; ++c) {
-                const auto& comp = m_comps[c];
-                const int i = c - first;
-                for (int k = 0; k < comp.V; ++k) {
-                    const int row = r * comp.V + k;
-                    for (int j = 0; j < comp.H; ++j) {
-                        const int col = m * comp.H + j;
-                        if (row < comp.blocksH && col < comp.blocksW) {
-                            const std::size_t block =
-                                static_cast<std::size_t>(row) * comp.blocksW + col;
-                            encodeBlock(out, comp.Coef.data() + block * 64, lastDC[i], dc[i],
-                                        ac[i]);
-                        } else {
-                            encodeDummyBlock(out, dc[i], ac[i]);
-                        }
-                    }
-                }
-            }
-        }
-    }
-    out.flush();
-    m_outPos = out.position();
+    m_outPos = codeInterleaved(*m_out, m_outPos, m_comps.data() + first, last - first + 1,
+                               dc.data(), ac.data(), mcusX, mcusY);
 }
