@@ -7,17 +7,6 @@ namespace app {
 
 // ----- src/app/canvas: Canvas, panels and window modes -----
 
-// Paste and copy
-void FrmVodE::Command5_Click() {}
-void FrmVodE::Command12_Click() {}
-void FrmVodE::Command8_Click() {}
-// Crop by mouse
-void FrmVodE::Form_MouseDown(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
-                             float /*Y*/) {}
-void FrmVodE::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
-                             float /*Y*/) {}
-void FrmVodE::Form_MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
-                           float /*Y*/) {}
 // Panels, frames and window modes
 void FrmVodE::cmdColorDialog_Click(std::int16_t /*Index*/) {}
 void FrmVodE::cmdColorDialog_MouseDown(std::int16_t /*Index*/, std::int16_t /*Button*/,
@@ -92,12 +81,6 @@ void FrmVodE::UpDown4_UpClick() {}
 void FrmVodE::cmdResetfCnt_Click() {}
 void FrmVodE::ckIncrement_Click() {}
 void FrmVodE::ckGetCount_Click() {}
-// Fast Save
-void FrmVodE::Command3_Click() {}
-void FrmVodE::Command3_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
-                                 float /*Y*/) {}
-void FrmVodE::SaveJPG(forms::Variant& /*fn*/, std::int32_t& /*LHDC*/, std::int32_t /*iwide*/,
-                      std::int32_t /*ihite*/) {}
 // Material image preview
 void FrmVodE::picSmall_Change() {}
 void FrmVodE::picSmall_Click() {}
@@ -242,7 +225,6 @@ void FrmVodE::FormGradient(forms::Form& /*TheForm*/, std::int16_t& /*RedStart*/,
                            std::int16_t& /*BlueEnd*/) {}
 
 // ----- wiring of the folders above -----
-void FrmVodE::bindCanvas() {}
 void FrmVodE::bindLibrary() {}
 void FrmVodE::bindSketchup() {}
 void FrmVodE::bindFxPanel() {}

@@ -36,6 +36,16 @@ struct Band {
 // axis leaves the band as it was (its last stretched shape stays).
 Band stretchBand(const Band& band, double xs, double ys, double x, double y);
 
+// Whether a click-crop size (the values of TextCrop) can size the band: neither side
+// negative nor beyond the largest image side a picture box can hold. A box that could
+// never be made is refused at the press, before the release tries to allocate it.
+bool clickCropSizeAllowed(double height, double width, int maxSide);
+
+// The title-bar readouts over the canvas: the pointer while idle, the pointer and the
+// band's size during a crop. Numbers in the toolkit's default text form.
+QString hoverCaption(float x, float y);
+QString dragCaption(float x, float y, float bandWidth, float bandHeight);
+
 // The name a crop leaves in the name box: the name cut before its first "_" (when it
 // holds one), followed by the suffix. my_wall_3 + "_4" -> my_4.
 QString nameWithSuffix(const QString& name, const QString& suffix);

@@ -1,0 +1,138 @@
+// The canvas' main road, each measured beside memcpy of the same pixels in the same run:
+//   - a paste of a 3840 x 2160 bitmap into all its boxes: at most 4 image copies;
+//   - a 1000 x 1000 crop (press, move, release): at most 3 copies of the cropped area;
+//   - one mouse move over the canvas, without the yield: under 1 ms.
+// The counter x_memcpy is the time of one operation over the time of one memcpy of the
+// same bytes, both taken in this process. The clipboard is the in-process fake, so the
+// paste is measured without the clipboard's own format conversion.
+// Run: build-*/bench/canvas/canvas_bench
+
+#include "app/frmvode.h"
+#include "forms/app.h"
+#include "forms/testing/scripted_services.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+QImage screenshot(int width, int height, quint32 seed) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            row[x] = 0xFF000000u | (quint32(x * 7 + y * 13) ^ seed);
+        }
+    }
+    return image;
+}
+
+// Seconds of one memcpy of `bytes` between two buffers touched beforehand (the best of
+// several runs, as the benchmark's own loop settles to).
+double memcpySeconds(size_t bytes) {
+    std::vector<unsigned char> src(bytes, 1), dst(bytes, 0);
+    double best = 1e9;
+    for (int i = 0; i < 20; ++i) {
+        const auto t0 = Clock::now();
+        std::memcpy(dst.data(), src.data(), bytes);
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    return best;
+}
+
+void BM_memcpy(benchmark::State& state) {
+    const size_t bytes = size_t(state.range(0)) * size_t(state.range(1)) * 4;
+    std::vector<unsigned char> src(bytes, 1), dst(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), bytes);
+        benchmark::DoNotOptimize(dst.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+BENCHMARK(BM_memcpy)->Args({3840, 2160})->Args({1000, 1000})->Unit(benchmark::kMillisecond);
+
+// The window as the running program has it after its first open.
+struct Bench {
+    Bench() { window.picSmall.setAutoSize(true); }
+    forms::testing::ScriptedServices fake;
+    app::FrmVodE window;
+};
+
+void reportRatio(benchmark::State& state, Clock::duration loop, size_t bytes) {
+    const double perOp = std::chrono::duration<double>(loop).count() / double(state.iterations());
+    state.counters["x_memcpy"] = perOp / memcpySeconds(bytes);
+}
+
+void BM_paste4K(benchmark::State& state) {
+    Bench b;
+    // Two screenshots in turn, so no paste finds its picture already in place.
+    const forms::Picture shots[] = {forms::Picture(screenshot(3840, 2160, 0)),
+                                    forms::Picture(screenshot(3840, 2160, 0x5A5A5A))};
+    int turn = 0;
+    Clock::duration loop{};
+    for (auto _ : state) {
+        b.fake.clipboard.setData(shots[turn ^= 1]);
+        const auto t0 = Clock::now();
+        b.window.Command5_Click();
+        loop += Clock::now() - t0;
+    }
+    reportRatio(state, loop, size_t(3840) * 2160 * 4);
+}
+BENCHMARK(BM_paste4K)->Unit(benchmark::kMillisecond);
+
+void BM_crop1000(benchmark::State& state) {
+    Bench b;
+    b.fake.clipboard.setData(forms::Picture(screenshot(3840, 2160, 0)));
+    b.window.Command5_Click();
+    b.window.ckIncrement.setValue(1);
+    int shift = 0;
+    Clock::duration loop{};
+    for (auto _ : state) {
+        // A new place each time: the crop copies different pixels.
+        shift = (shift + 37) % 800;
+        const QPointF from(100 + shift, 100 + shift / 2);
+        const QPointF to = from + QPointF(1000, 1000);
+        const auto t0 = Clock::now();
+        b.window.userMouseDown(1, 0, from);
+        b.window.userMouseMove(1, 0, to);
+        b.window.userMouseUp(1, 0, to);
+        loop += Clock::now() - t0;
+    }
+    reportRatio(state, loop, size_t(1000) * 1000 * 4);
+}
+BENCHMARK(BM_crop1000)->Unit(benchmark::kMillisecond);
+
+// One move while a drag is under way (band, readout, Escape poll); the yield is the
+// scripted one, which runs nothing.
+void BM_mouseMove(benchmark::State& state) {
+    Bench b;
+    b.fake.clipboard.setData(forms::Picture(screenshot(3840, 2160, 0)));
+    b.window.Command5_Click();
+    b.window.userMouseDown(1, 0, {100, 100});
+    int i = 0;
+    for (auto _ : state) {
+        i = (i + 1) % 500;
+        b.window.userMouseMove(1, 0, QPointF(200 + i, 150 + i));
+    }
+    b.window.userMouseUp(1, 0, {200, 150});
+}
+BENCHMARK(BM_mouseMove)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

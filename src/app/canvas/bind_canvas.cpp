@@ -1,0 +1,23 @@
+// Wiring of the canvas handlers: the paste, copy and clear buttons and the window's
+// own mouse events, over which the crop runs.
+
+#include "app/frmvode.h"
+
+namespace app {
+
+void FrmVodE::bindCanvas() {
+    Command5.Click = [this] { Command5_Click(); };
+    Command12.Click = [this] { Command12_Click(); };
+    Command8.Click = [this] { Command8_Click(); };
+    MouseDown = [this](std::int16_t b, std::int16_t s, float x, float y) {
+        Form_MouseDown(b, s, x, y);
+    };
+    MouseMove = [this](std::int16_t b, std::int16_t s, float x, float y) {
+        Form_MouseMove(b, s, x, y);
+    };
+    MouseUp = [this](std::int16_t b, std::int16_t s, float x, float y) {
+        Form_MouseUp(b, s, x, y);
+    };
+}
+
+} // namespace app

@@ -1,0 +1,201 @@
+// The crop by mouse over the canvas: the band Shape1 follows a left-button drag, the
+// box Shape2 previews a click-crop, and the release copies the band's rectangle of the
+// canvas image into the material image picSmall and its twin picSmall2.
+
+#include "app/canvas/crop_rules.h"
+#include "app/canvas/thumbnail.h"
+#include "app/frmvode.h"
+#include "forms/app.h"
+
+#include <map>
+#include <optional>
+
+namespace app {
+
+namespace {
+
+constexpr std::int16_t leftButton = 1;
+constexpr std::int16_t rightButton = 2;
+
+// A click-crop size that no picture box could hold, noted at the press and reported by
+// the release, which then copies nothing. Cleared by the next press, and by a drag that
+// re-places the band (the drag, not the click size, then gives the rectangle).
+std::map<const FrmVodE*, forms::Error>& refusedClickSizes() {
+    static std::map<const FrmVodE*, forms::Error> refused;
+    return refused;
+}
+
+canvas::Band bandOf(const forms::Shape& shape) {
+    return {shape.Left(), shape.Top(), shape.Width(), shape.Height()};
+}
+
+// The click-crop size as the text boxes give it: height from TextCrop(0), width from
+// TextCrop(1), each the number its text starts with.
+struct ClickSize {
+    double height;
+    double width;
+};
+ClickSize clickSizeOf(const FrmVodE& window) {
+    return {forms::Val(window.TextCrop(0).Text()), forms::Val(window.TextCrop(1).Text())};
+}
+
+} // namespace
+
+void FrmVodE::Form_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, float X, float Y) {
+    using forms::skipStep;
+    doNotClip = forms::False;
+    refusedClickSizes().erase(this);
+
+    if (Button == rightButton) {
+        if (!Frame4.Visible()) {
+            skipStep([] { forms::MsgBox(QStringLiteral("Exiting Crop; Showing Frames")); });
+            skipStep([&] { Shape1.setVisible(false); });
+            doNotClip = forms::True;
+            if (!FrShowFrames(0).Visible()) {
+                skipStep([&] { FrShowFrames(0).setVisible(true); });
+                skipStep([&] { FrShowFrames(0).setLeft(60); });
+                skipStep([&] { FrShowFrames(0).setTop(60); });
+            }
+            skipStep([&] { cmdShowFrames_Click(); });
+        } else {
+            skipStep([] { forms::MsgBox(QStringLiteral("Exiting Crop")); });
+            skipStep([&] { Shape1.setVisible(false); });
+            doNotClip = forms::True;
+        }
+        return;
+    }
+
+    if (Button == leftButton) {
+        xs = X;
+        ys = Y;
+        skipStep([&] { Shape2.setVisible(false); });
+        skipStep([&] { Shape1.setVisible(true); });
+        skipStep([&] { Shape1.setLeft(xs.toDouble()); });
+        skipStep([&] { Shape1.setTop(ys.toDouble()); });
+        const ClickSize size = clickSizeOf(*this);
+        if (canvas::clickCropSizeAllowed(size.height, size.width,
+                                         forms::Canvas::limits().maxSide)) {
+            skipStep([&] { Shape1.setHeight(size.height); });
+            skipStep([&] { Shape1.setWidth(size.width); });
+        } else {
+            refusedClickSizes().insert_or_assign(
+                this, forms::Error(forms::err::invalidPropertyValue,
+                                   forms::standardDescription(forms::err::invalidPropertyValue),
+                                   Shape1.Name()));
+        }
+        zippo = forms::True;
+    }
+}
+
+void FrmVodE::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float X, float Y) {
+    using forms::skipStep;
+    skipStep([&] { setMousePointer(forms::vbDefault); });
+    skipStep([&] { FrameRGBFX2.setBackColor(0x000000); });
+
+    // Other handlers, the release included, may run here; read every member afresh after.
+    forms::DoEvents();
+
+    if (forms::GetAsyncKeyState(forms::vkEscape) == forms::keyPressedSinceLastPoll) {
+        skipStep([&] { Shape1.setVisible(false); });
+        doNotClip = forms::True;
+        return;
+    }
+
+    const bool cropping = zippo.toBool();
+    if (!cropping) {
+        const ClickSize size = clickSizeOf(*this);
+        skipStep([&] { Shape2.setVisible(true); });
+        skipStep([&] { Shape2.setLeft(X); });
+        skipStep([&] { Shape2.setTop(Y); });
+        if (canvas::clickCropSizeAllowed(size.height, size.width,
+                                         forms::Canvas::limits().maxSide)) {
+            skipStep([&] { Shape2.setHeight(size.height); });
+            skipStep([&] { Shape2.setWidth(size.width); });
+        }
+    }
+
+    // The band follows the pointer on every move, hidden or not, from the last start.
+    skipStep([&] {
+        const canvas::Band before = bandOf(Shape1);
+        const canvas::Band after = canvas::stretchBand(before, xs.toDouble(), ys.toDouble(), X, Y);
+        if (after != before) {
+            Shape1.Move(after.left, after.top, after.width, after.height);
+            if (cropping) {
+                refusedClickSizes().erase(this);
+            }
+        }
+    });
+
+    skipStep([&] {
+        setCaption(cropping ? canvas::dragCaption(X, Y, static_cast<float>(Shape1.Width()),
+                                                  static_cast<float>(Shape1.Height()))
+                            : canvas::hoverCaption(X, Y));
+    });
+}
+
+void FrmVodE::Form_MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
+                           float /*Y*/) {
+    zippo = forms::False;
+    try {
+        if (!doNotClip) {
+            if (auto refused = refusedClickSizes().find(this);
+                refused != refusedClickSizes().end()) {
+                const forms::Error error = refused->second;
+                refusedClickSizes().erase(refused);
+                throw error;
+            }
+            const bool keep = ckKeep.Value() == 1;
+            const bool lock = ckLock.Value() == 1;
+            if (!keep) {
+                picSmall.setPicture(forms::Picture());
+                picSmall2.setPicture(forms::Picture());
+            }
+            const canvas::Band band = bandOf(Shape1);
+            const auto copyBand = [&](forms::PictureBox& box) {
+                // 1:1 from the canvas image; parts of the band beyond the image copy
+                // nothing and keep the box's cleared background.
+                box.PaintPicture(PicImage.Picture(), 0, 0, band.width, band.height, band.left,
+                                 band.top, band.width, band.height);
+                box.Refresh();
+            };
+            if (!lock && !keep) {
+                picSmall.setWidth(band.width);
+                picSmall.setHeight(band.height);
+                picSmall2.setWidth(band.width);
+                picSmall2.setHeight(band.height);
+                copyBand(picSmall);
+                copyBand(picSmall2);
+            } else if (lock && !keep) {
+                // The material image keeps its size: a larger band is cut at its edges.
+                picSmall.setAutoSize(false);
+                copyBand(picSmall);
+                copyBand(picSmall2);
+                picSmall.setAutoSize(true);
+            }
+            Refresh();
+            canvas::fitThumbnailOf(*this, {band.width / 2, band.height / 2},
+                                   canvas::OnFailure::Raise);
+        }
+
+        Shape1.setVisible(false);
+        xs = 0;
+        ys = 0;
+
+        // The next name suffix, also after a cancelled crop and with Keep ticked.
+        QString suffix;
+        const std::int16_t increment = ckIncrement.Value();
+        if (increment == 0) {
+            suffix = canvas::timeSuffix(forms::Timer());
+        } else if (increment == 1) {
+            fCnt = fCnt + forms::Variant(1);
+            // Its change handler takes the counter from the text at once.
+            TextLoops.setText(fCnt.toText());
+            suffix = QStringLiteral("_") + fCnt.toText();
+        }
+        textProfileName.setText(canvas::nameWithSuffix(textProfileName.Text(), suffix));
+    } catch (const forms::Error& e) {
+        forms::MsgBox(e.description + QStringLiteral(": open file or paste image"));
+    }
+}
+
+} // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+// A main window over scripted services, with a canvas image whose every pixel tells its
+// own position, so a crop taken from the wrong place, flipped or cut shows at once.
+
+#include "app/frmvode.h"
+#include "forms/app.h"
+#include "forms/testing/scripted_services.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace app::canvas::testing {
+
+// Red: x mod 256, green: y mod 256, blue: the high bits of both.
+inline QImage positionImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            line[x] = qRgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8));
+        }
+    }
+    return image;
+}
+
+class CanvasFixture : public ::testing::Test {
+protected:
+    // The running program opens a library image at its first activation, which leaves
+    // the material image box taking the size of its picture.
+    CanvasFixture() { window.picSmall.setAutoSize(true); }
+
+    // Pastes an image through the clipboard as the user would.
+    void pasteCanvas(const QImage& image) {
+        fake.clipboard.setData(forms::Picture(image));
+        window.Command5.userClick();
+    }
+    // Press, two moves and the release, with the button held throughout.
+    void drag(QPointF from, QPointF to, std::int16_t button = 1) {
+        window.userMouseDown(button, 0, from);
+        window.userMouseMove(button, 0, (from + to) / 2);
+        window.userMouseMove(button, 0, to);
+        window.userMouseUp(button, 0, to);
+    }
+    void click(QPointF at, std::int16_t button = 1) {
+        window.userMouseDown(button, 0, at);
+        window.userMouseUp(button, 0, at);
+    }
+    QImage material() { return window.picSmall.Image().image(); }
+
+    forms::testing::ScriptedServices fake;
+    FrmVodE window;
+};
+
+} // namespace app::canvas::testing

@@ -1,0 +1,205 @@
+#include "canvas_fixture.h"
+#include "forms/key_poll.h"
+
+namespace app::canvas::testing {
+namespace {
+
+const QString failureTail = QStringLiteral(": open file or paste image");
+
+class CropTest : public CanvasFixture {
+protected:
+    void SetUp() override {
+        canvasImage = positionImage(640, 480);
+        pasteCanvas(canvasImage);
+        window.ckIncrement.setValue(1);
+    }
+    QImage canvasImage;
+};
+
+TEST_F(CropTest, DragUpAndLeftCropsFromThePointerToTheStart) {
+    drag({300, 200}, {100, 50});
+
+    const QImage expected = canvasImage.copy(100, 50, 200, 150);
+    EXPECT_EQ(window.picSmall.Width(), 200);
+    EXPECT_EQ(window.picSmall.Height(), 150);
+    EXPECT_EQ(material(), expected);
+    // The hidden twin holds the same rectangle, cut to its own client area.
+    const QImage twin = window.picSmall2.Image().image();
+    ASSERT_FALSE(twin.isNull());
+    EXPECT_EQ(twin, expected.copy(0, 0, twin.width(), twin.height()));
+    // Half the band (100 x 75) is enlarged by 1.5 to 300 x 225.
+    EXPECT_EQ(window.Image1.Width(), 300);
+    EXPECT_EQ(window.Image1.Height(), 225);
+    EXPECT_FALSE(window.Shape1.Visible());
+    EXPECT_EQ(window.xs.toDouble(), 0);
+    EXPECT_EQ(window.ys.toDouble(), 0);
+}
+
+TEST_F(CropTest, ClickCropsTheClickSizeAtThePoint) {
+    click({50, 60});
+
+    EXPECT_EQ(window.picSmall.Width(), 200);
+    EXPECT_EQ(window.picSmall.Height(), 200);
+    EXPECT_EQ(material(), canvasImage.copy(50, 60, 200, 200));
+}
+
+TEST_F(CropTest, ClickSizeTextsAreHeightThenWidth) {
+    window.TextCrop(0).setText(QStringLiteral("30 px"));
+    window.TextCrop(1).setText(QStringLiteral("70"));
+    click({5, 7});
+    EXPECT_EQ(material(), canvasImage.copy(5, 7, 70, 30));
+}
+
+TEST_F(CropTest, EscapeDuringADragCopiesNothingButTheNameAdvances) {
+    drag({10, 10}, {60, 40});
+    const QImage before = material();
+    window.textProfileName.setText(QStringLiteral("Art_12"));
+    window.fCnt = 12;
+
+    window.userMouseDown(1, 0, {300, 200});
+    window.userMouseMove(1, 0, {250, 150});
+    fake.keys.keyDown(forms::vkEscape);
+    window.userMouseMove(1, 0, {100, 50});
+    EXPECT_FALSE(window.Shape1.Visible());
+    window.userMouseUp(1, 0, {100, 50});
+
+    EXPECT_EQ(material(), before);
+    EXPECT_EQ(window.textProfileName.Text(), QStringLiteral("Art_13"));
+    EXPECT_EQ(window.TextLoops.Text(), QStringLiteral("13"));
+}
+
+TEST_F(CropTest, RightClickWithThePanelShownCancels) {
+    drag({10, 10}, {60, 40});
+    const QImage before = material();
+    fake.messages.expectMsgBox(QStringLiteral("Exiting Crop"));
+    click({200, 200}, 2);
+    EXPECT_EQ(material(), before);
+    EXPECT_FALSE(window.Shape1.Visible());
+}
+
+TEST_F(CropTest, LockKeepsTheMaterialSizeAndCutsALargerBand) {
+    drag({5, 5}, {105, 85});
+    window.ckLock.setValue(1);
+
+    drag({10, 20}, {310, 220});
+
+    EXPECT_EQ(window.picSmall.Width(), 100);
+    EXPECT_EQ(window.picSmall.Height(), 80);
+    EXPECT_EQ(material(), canvasImage.copy(10, 20, 100, 80));
+}
+
+TEST_F(CropTest, KeepHoldsTheMaterialButRefitsTheThumbnail) {
+    drag({0, 0}, {200, 150});
+    const QImage before = material();
+    window.ckKeep.setValue(1);
+    window.textProfileName.setText(QStringLiteral("Bio"));
+
+    drag({100, 100}, {700, 400}); // half the band: 300 x 150
+
+    EXPECT_EQ(material(), before);
+    // 300 x 150 -> enlarged (1.5 x 200 x 150) to 300 x 225, as the rule reads picSmall.
+    EXPECT_EQ(window.Image1.Width(), 300);
+    EXPECT_EQ(window.Image1.Height(), 225);
+    EXPECT_TRUE(window.textProfileName.Text().startsWith(QStringLiteral("Bio_")));
+}
+
+TEST_F(CropTest, MiddleClickAfterACropTakesTheBandFromTheOrigin) {
+    drag({300, 200}, {100, 50});
+    // The pointer travels to (120, 80): the hidden band follows from (0, 0).
+    window.userMouseMove(0, 0, {120, 80});
+    click({120, 80}, 4);
+
+    EXPECT_EQ(material(), canvasImage.copy(0, 0, 120, 80));
+}
+
+TEST_F(CropTest, BandBeyondTheCanvasCopiesOnlyTheOverlap) {
+    drag({600, 400}, {700, 500});
+
+    const QImage got = material();
+    ASSERT_EQ(got.size(), QSize(100, 100));
+    EXPECT_EQ(got.copy(0, 0, 40, 80), canvasImage.copy(600, 400, 40, 80));
+    // picSmall's back colour is black.
+    EXPECT_EQ(got.pixel(50, 50), qRgb(0, 0, 0));
+    EXPECT_EQ(got.pixel(10, 90), qRgb(0, 0, 0));
+}
+
+TEST_F(CropTest, AbsurdOrNegativeClickSizeFailsWithoutTouchingTheMaterial) {
+    drag({10, 10}, {60, 40});
+    const QImage before = material();
+    const QString name = window.textProfileName.Text();
+
+    for (const char* size : {"999999", "-5"}) {
+        SCOPED_TRACE(size);
+        window.TextCrop(1).setText(QString::fromLatin1(size));
+        fake.messages.expectMsgBox(QStringLiteral("Invalid property value") + failureTail);
+        click({20, 20});
+        EXPECT_EQ(material(), before);
+        EXPECT_EQ(window.textProfileName.Text(), name);
+        EXPECT_TRUE(fake.messages.allShown());
+    }
+    // A drag takes its size from the pointer, not from the refused click size.
+    drag({10, 10}, {50, 30});
+    EXPECT_EQ(material(), canvasImage.copy(10, 10, 40, 20));
+}
+
+TEST_F(CropTest, NameSuffixIsTheRoundedTimeWithoutIncrement) {
+    window.ckIncrement.setValue(0);
+    fake.clock.seconds = 45296.6; // 12:34:56.6
+    drag({1, 1}, {11, 11});
+    EXPECT_EQ(window.textProfileName.Text(), QStringLiteral("Enter Material Name_45297"));
+}
+
+TEST_F(CropTest, CounterSuffixReplacesFromTheFirstUnderscore) {
+    window.textProfileName.setText(QStringLiteral("my_wall_3"));
+    window.fCnt = 3;
+    drag({1, 1}, {11, 11});
+    EXPECT_EQ(window.textProfileName.Text(), QStringLiteral("my_4"));
+}
+
+TEST_F(CropTest, TitleBarShowsThePointerThenTheBand) {
+    window.userMouseMove(0, 0, {120, 80});
+    EXPECT_EQ(window.Caption(),
+              QStringLiteral("Mouse-down-click or drag to sample: X: 120  Y: 80"));
+    window.userMouseDown(1, 0, {300, 200});
+    window.userMouseMove(1, 0, {100, 50});
+    EXPECT_EQ(window.Caption(),
+              QStringLiteral("Mouse: X: 100  Y: 50 | Clip width: 200 Clip height: 150"));
+    EXPECT_TRUE(window.Shape1.Visible());
+    window.userMouseUp(1, 0, {100, 50});
+}
+
+TEST_F(CropTest, OnlyTheFirstPollAfterAPressSeesEscape) {
+    // Another long operation polls first: the drag goes on and crops.
+    window.userMouseDown(1, 0, {300, 200});
+    fake.keys.keyDown(forms::vkEscape);
+    EXPECT_EQ(forms::GetAsyncKeyState(forms::vkEscape), forms::keyPressedSinceLastPoll);
+    window.userMouseMove(1, 0, {100, 50});
+    EXPECT_TRUE(window.Shape1.Visible());
+    window.userMouseUp(1, 0, {100, 50});
+    EXPECT_EQ(material(), canvasImage.copy(100, 50, 200, 150));
+    fake.keys.keyUp(forms::vkEscape);
+
+    // The mouse move polls first: it cancels, and the next poller sees no new press.
+    window.userMouseDown(1, 0, {10, 10});
+    fake.keys.keyDown(forms::vkEscape);
+    window.userMouseMove(1, 0, {50, 50});
+    EXPECT_FALSE(window.Shape1.Visible());
+    EXPECT_NE(forms::GetAsyncKeyState(forms::vkEscape), forms::keyPressedSinceLastPoll);
+    window.userMouseUp(1, 0, {50, 50});
+    EXPECT_EQ(material(), canvasImage.copy(100, 50, 200, 150));
+}
+
+class EmptyCanvasTest : public CanvasFixture {};
+
+TEST_F(EmptyCanvasTest, ReleaseWithoutACanvasReportsAndStops) {
+    fake.messages.expectMsgBox(QStringLiteral("Invalid picture") + failureTail);
+    const QString name = window.textProfileName.Text();
+    drag({300, 200}, {100, 50});
+    // The steps after the failure do not run: the band stays, the name keeps its suffix.
+    EXPECT_TRUE(window.Shape1.Visible());
+    EXPECT_EQ(window.xs.toDouble(), 300);
+    EXPECT_EQ(window.textProfileName.Text(), name);
+}
+
+} // namespace
+} // namespace app::canvas::testing

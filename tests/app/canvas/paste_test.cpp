@@ -1,0 +1,108 @@
+#include "canvas_fixture.h"
+
+namespace app::canvas::testing {
+namespace {
+
+class PasteTest : public CanvasFixture {};
+
+TEST_F(PasteTest, BitmapBecomesTheCanvasEverywhere) {
+    const QImage shot = positionImage(320, 200);
+    pasteCanvas(shot);
+
+    for (forms::PictureBox* box :
+         {&window.PicImage, &window.Picture1, &window.Picture3, &window.Pic1, &window.picSmall}) {
+        SCOPED_TRACE(box->Name().toStdString());
+        EXPECT_EQ(box->Picture().image(), shot);
+    }
+    EXPECT_EQ(window.Picture().image(), shot);
+    EXPECT_EQ(window.ClipwasLast, forms::True);
+    // 0.9 x 320 x 200 = 288 x 180 -> enlarged to 480 x 300 -> the width capped at 350.
+    EXPECT_EQ(window.Image1.Width(), 350);
+    EXPECT_EQ(window.Image1.Height(), 300);
+    EXPECT_EQ(window.Image1.Picture().image(), shot);
+}
+
+struct FitCase {
+    int width;
+    int height;
+    double thumbWidth;
+    double thumbHeight;
+};
+
+class PasteFitTest : public CanvasFixture, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(PasteFitTest, ThumbnailFollowsTheFitRule) {
+    const FitCase c = GetParam();
+    pasteCanvas(positionImage(c.width, c.height));
+    EXPECT_EQ(window.Image1.Width(), c.thumbWidth);
+    EXPECT_EQ(window.Image1.Height(), c.thumbHeight);
+    EXPECT_EQ(window.Image1.Picture().image().size(), QSize(c.width, c.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, PasteFitTest,
+                         ::testing::Values(FitCase{1000, 100, 400, 40}, FitCase{200, 200, 300, 300},
+                                           FitCase{100, 50, 150, 75}));
+
+TEST_F(PasteTest, KeepHoldsTheMaterialImageAndRefitsTheThumbnail) {
+    pasteCanvas(positionImage(200, 200));
+    window.ckKeep.setValue(1);
+    const QImage second = positionImage(800, 600).mirrored(true, false);
+    pasteCanvas(second);
+
+    EXPECT_EQ(window.PicImage.Picture().image(), second);
+    EXPECT_EQ(window.picSmall.Picture().image(), positionImage(200, 200));
+    EXPECT_EQ(window.Image1.Width(), 300);
+}
+
+TEST_F(PasteTest, NoBitmapAsksForAScreenshotAndChangesNothing) {
+    const QImage shot = positionImage(64, 48);
+    pasteCanvas(shot);
+    fake.clipboard.setText(QStringLiteral("not a picture"));
+    fake.messages.expectMsgBox(
+        QStringLiteral("Clipboard contains no picture; Hit Printscreen button"));
+
+    window.Command5.userClick();
+
+    EXPECT_EQ(window.PicImage.Picture().image(), shot);
+    EXPECT_EQ(window.picSmall.Picture().image(), shot);
+}
+
+TEST_F(PasteTest, AutoPasteWithoutBitmapWipesNothing) {
+    const QImage shot = positionImage(64, 48);
+    pasteCanvas(shot);
+    fake.clipboard.clear();
+    window.ckAutoPaste.setValue(1);
+
+    window.Command5.userClick(); // no message: the scripted boxes would fail the test
+
+    for (forms::PictureBox* box :
+         {&window.PicImage, &window.Picture3, &window.Pic1, &window.picSmall}) {
+        SCOPED_TRACE(box->Name().toStdString());
+        EXPECT_EQ(box->Picture().image(), shot);
+    }
+    EXPECT_EQ(window.Picture().image(), shot);
+}
+
+TEST_F(PasteTest, CopyAfterACropPutsTheCropOnTheClipboardAndPasteMakesItTheCanvas) {
+    const QImage shot = positionImage(640, 480);
+    pasteCanvas(shot);
+    drag({300, 200}, {100, 50});
+
+    window.Command12.userClick();
+    const QImage crop = shot.copy(100, 50, 200, 150);
+    EXPECT_EQ(fake.clipboard.picture.image(), crop);
+
+    window.Command5.userClick();
+    EXPECT_EQ(window.PicImage.Picture().image(), crop);
+    EXPECT_EQ(window.Picture().image(), crop);
+}
+
+TEST_F(PasteTest, ClearEmptiesTheClipboard) {
+    pasteCanvas(positionImage(8, 8));
+    window.Command8.userClick();
+    EXPECT_FALSE(fake.clipboard.getFormat(2));
+    EXPECT_TRUE(fake.clipboard.picture.isNothing());
+}
+
+} // namespace
+} // namespace app::canvas::testing
