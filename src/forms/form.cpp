@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 namespace forms {
@@ -80,7 +81,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         if (m_form && applying == 0) {
-            m_form->userResized(e->size());
+            // A window manager often sends several sizes in a row: the form takes each,
+            // and Resize runs once they have stopped coming.
+            m_lastSize = e->size();
+            m_settle.start();
         }
     }
     void changeEvent(QEvent* e) override {
@@ -96,6 +100,19 @@ protected:
 
 private:
     Form* m_form;
+    QSize m_lastSize;
+    QTimer m_settle;
+
+public:
+    void initSettle() {
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(30);
+        QObject::connect(&m_settle, &QTimer::timeout, this, [this] {
+            if (m_form) {
+                m_form->userResized(m_lastSize);
+            }
+        });
+    }
 };
 
 namespace {
@@ -115,6 +132,7 @@ struct Applying {
 } // namespace
 
 Form::Form(QString name) : m_name(std::move(name)), m_widget(new FormWidget(this)) {
+    m_widget->initSettle();
     setScaleMode(1);
     m_widget->setObjectName(m_name);
     m_widget->resize(m_clientPixels);
@@ -328,11 +346,27 @@ void Form::setWindowState(std::int16_t state) {
     }
     m_windowState = state;
     applyWindowState();
-    if (m_loaded) {
-        m_lastStateReported = state;
-        m_lastResizeReported = m_clientPixels;
-        fire(Resize);
+    if (!m_loaded) {
+        return;
     }
+    if (state == 2 && m_visible && m_widget && m_widget->size() != m_clientPixels) {
+        // The window system gives a maximized window its size later, and only it knows
+        // the size: Resize waits for it (userResized), so it runs once with the final
+        // numbers. Should the size never come, it runs with the estimate.
+        m_resizePending = true;
+        QTimer::singleShot(1000, m_widget, [this] {
+            if (m_resizePending) {
+                m_resizePending = false;
+                m_lastResizeReported = m_clientPixels;
+                fire(Resize);
+            }
+        });
+        return;
+    }
+    m_resizePending = false;
+    m_lastStateReported = state;
+    m_lastResizeReported = m_clientPixels;
+    fire(Resize);
 }
 
 void Form::ensureLoaded() {

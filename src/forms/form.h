@@ -27,7 +27,9 @@ public:
 
     const QString& Caption() const { return m_caption; }
     void setCaption(const QString& caption);
-    // 0 normal, 1 minimized, 2 maximized. Changing it raises Resize.
+    // 0 normal, 1 minimized, 2 maximized. Changing it raises Resize, at once, except when
+    // a shown window is maximized: then Resize runs once the window system has given the
+    // window its size.
     std::int16_t WindowState() const { return m_windowState; }
     void setWindowState(std::int16_t state);
     std::int16_t MousePointer() const { return m_mousePointer; }

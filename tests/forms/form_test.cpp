@@ -53,7 +53,14 @@ TEST_F(FormTest, WindowStateRaisesResize) {
     f.Show();
     f.log.clear();
     f.setWindowState(2);
-    ASSERT_EQ(f.log.size(), 1u);
+    // The maximized size comes from the window system: Resize runs when it arrives.
+    QElapsedTimer wait;
+    wait.start();
+    while (f.log.empty() && wait.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.log.size(), 1u) << f.log.back();
     EXPECT_EQ(f.WindowState(), 2);
     f.setWindowState(2);
     EXPECT_EQ(f.log.size(), 1u);
