@@ -78,7 +78,13 @@ QDateTime Now() {
 }
 
 QString dateTimeText(const QDateTime& t) {
-    return QLocale::system().toString(t, QLocale::ShortFormat);
+    // The short date and the time with seconds, as the system writes them; without a
+    // time zone name.
+    const QLocale locale = QLocale::system();
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QLatin1Char('t'));
+    return locale.toString(t.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(t.time(), timeFormat.trimmed());
 }
 
 std::int16_t GetAsyncKeyState(int virtualKey) {

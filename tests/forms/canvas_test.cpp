@@ -115,6 +115,19 @@ TEST(CanvasTest, DeviceContextWritesAreSeenByPointAndImage) {
     EXPECT_EQ(pixelAt(f.box, 5, 3), qRgb(0x30, 0x20, 0x10));
 }
 
+TEST(CanvasTest, WritesNeverReachAPictureTakenEarlier) {
+    CanvasForm f;
+    f.box.PSet(1, 1, 0x00FF00);
+    const forms::Picture before = f.box.Image();
+    forms::DeviceContext dc = f.box.hDC();
+    dc.scanLine(1)[1 * 4 + 1] = 0;
+    f.box.Line(0, 0, 9, 0, 0xFFFFFF);
+    f.box.PaintPicture(forms::Picture(letterF()), 0, 0);
+    EXPECT_EQ(before.image().pixel(1, 1) | 0xFF000000u, qRgb(0, 255, 0));
+    EXPECT_EQ(before.image().pixel(3, 0) | 0xFF000000u, 0xFF000000u);
+    EXPECT_EQ(f.box.Point(1, 1), colorOf(blue));
+}
+
 TEST(CanvasTest, LineBoxesPenAndMode) {
     CanvasForm f;
     f.box.Line(1, 1, 6, 5, 0xFFFFFF, forms::LineBox::Box);

@@ -158,6 +158,13 @@ TEST(ClockTest, TimerAndNowComeFromTheClock) {
     EXPECT_EQ(forms::Now(), fake.clock.dateTime);
 }
 
+TEST(ClockTest, DateTimeTextHasSecondsAndNoZone) {
+    const QString text = forms::dateTimeText(QDateTime(QDate(2026, 3, 4), QTime(14, 5, 9)));
+    EXPECT_TRUE(text.contains("05")) << text.toStdString();
+    EXPECT_TRUE(text.contains("09")) << text.toStdString();
+    EXPECT_FALSE(text.contains("UTC")) << text.toStdString();
+}
+
 TEST(DoEventsTest, RunsScriptedStepsAtTheYield) {
     ScriptedServices fake;
     int ran = 0;
