@@ -18,3 +18,10 @@ target_include_directories(rarevo_jpeg PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # The per-block loops are written for the vectoriser; -O3 lets it work on them at any
 # build type. Integer code only, but keep the project's floating-point rules anyway.
 target_compile_options(rarevo_jpeg PRIVATE -O3 -ffp-contract=off -fno-fast-math)
+
+# SampleHDC over the forms layer's device context, kept apart so that rarevo_jpeg stays
+# free of Qt.
+add_library(rarevo_jpeg_hdc STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/sample_hdc.h
+    ${CMAKE_CURRENT_LIST_DIR}/jpeg/sample_hdc.cpp)
+target_link_libraries(rarevo_jpeg_hdc PUBLIC rarevo_jpeg rarevo_forms)

@@ -13,3 +13,10 @@ rarevo_test(jpeg_tests
         ${CMAKE_CURRENT_LIST_DIR}/jpeg/libjpeg_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/jpeg/writer_test.cpp
     LIBS rarevo_jpeg JPEG::JPEG)
+
+# SampleHDC over the forms layer's device context (needs a QApplication).
+rarevo_test(jpeg_hdc_tests
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/jpeg/reference_encoder.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/jpeg/sample_hdc_test.cpp
+    LIBS rarevo_jpeg_hdc QT)

@@ -17,6 +17,10 @@
 #include <utility>
 #include <vector>
 
+namespace forms {
+class DeviceContext;
+}
+
 namespace jpeg {
 
 // Quantiser values in zigzag order and the multiplier the quantisation applies at each
@@ -88,6 +92,11 @@ public:
     // Samples the LWidth x LHeight rectangle at (lSrcLeft, lSrcTop) of a picture's pixels
     // (top row first). Returns 0 when sampled, 1 when the rectangle is empty or outside.
     int SampleHDC(const jpeg::PixelView& LHDC, int LWidth, int LHeight, int lSrcLeft = 0,
+                  int lSrcTop = 0);
+    // The same from a picture box's device context (its persistent image). Defined in
+    // rarevo_jpeg_hdc, which links the forms layer; rarevo_jpeg itself has no Qt. Errors
+    // reach the caller as forms::Error there.
+    int SampleHDC(const forms::DeviceContext& LHDC, int LWidth, int LHeight, int lSrcLeft = 0,
                   int lSrcTop = 0);
 
     void Quality(std::int32_t vData);
