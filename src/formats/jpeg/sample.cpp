@@ -62,6 +62,27 @@ void halveRow(const std::uint8_t* r0, const std::uint8_t* r1, int width, int ras
     }
 }
 
+// The row loops above built for AVX2 and for the baseline, chosen when the program loads.
+__attribute__((target_clones("avx2", "default"))) void
+convertRowOf(int bpp, const std::uint8_t* row, int count, int rasterW, const Weights& w,
+             std::int32_t* out) {
+    if (bpp == 4) {
+        convertRow<4>(row, count, rasterW, w, out);
+    } else {
+        convertRow<3>(row, count, rasterW, w, out);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void halveRowOf(int bpp, const std::uint8_t* r0,
+                                                                  const std::uint8_t* r1, int width,
+                                                                  int rasterW, std::uint8_t* out) {
+    if (bpp == 4) {
+        halveRow<4>(r0, r1, width, rasterW, out);
+    } else {
+        halveRow<3>(r0, r1, width, rasterW, out);
+    }
+}
+
 // Area-average taps of one axis: destination sample d covers [d * maxF, (d + 1) * maxF)
 // in units where a source sample is f units wide; each source sample it overlaps counts
 // with the overlap's length. Indices past the picture repeat its last sample.
@@ -324,11 +345,7 @@ void cJPEG::sampleGroup(const jpeg::PixelView& view, int first, int last) {
                 if (half) {
                     const std::uint8_t* r0 = sourceRow(2 * yd);
                     const std::uint8_t* r1 = sourceRow(2 * yd + 1);
-                    if (bpp == 4) {
-                        halveRow<4>(r0, r1, m_imgWidth, rasterW, out);
-                    } else {
-                        halveRow<3>(r0, r1, m_imgWidth, rasterW, out);
-                    }
+                    halveRowOf(bpp, r0, r1, m_imgWidth, rasterW, out);
                     continue;
                 }
                 std::fill(sums.begin(), sums.end(), 0u);
@@ -358,14 +375,10 @@ void cJPEG::sampleGroup(const jpeg::PixelView& view, int first, int last) {
                 std::int32_t* planeRow = m_plane.data() + static_cast<std::size_t>(y) * rasterW;
                 if (unit) {
                     const std::uint8_t* row = sourceRow(by * 8 + y);
-                    if (bpp == 4) {
-                        convertRow<4>(row, m_imgWidth, rasterW, w, planeRow);
-                    } else {
-                        convertRow<3>(row, m_imgWidth, rasterW, w, planeRow);
-                    }
+                    convertRowOf(bpp, row, m_imgWidth, rasterW, w, planeRow);
                 } else {
-                    convertRow<3>(m_colourRows.data() + static_cast<std::size_t>(y) * rasterW * 3,
-                                  rasterW, rasterW, w, planeRow);
+                    convertRowOf(3, m_colourRows.data() + static_cast<std::size_t>(y) * rasterW * 3,
+                                 rasterW, rasterW, w, planeRow);
                 }
             }
             auto& comp = m_comps[i];
