@@ -26,8 +26,8 @@ constexpr Weights kWeights[3] = {
 // Converts `count` pixels of a row into component samples; samples beyond `count` up to
 // `rasterW` repeat the last one (the margin right of the picture).
 template <int Bpp>
-void convertRow(const std::uint8_t* row, int count, int rasterW, const Weights& w,
-                std::int32_t* out) {
+[[gnu::always_inline]] inline void convertRow(const std::uint8_t* row, int count, int rasterW,
+                                              const Weights& w, std::int32_t* out) {
     for (int x = 0; x < count; ++x) {
         const std::uint8_t* p = row + x * Bpp;
         out[x] = w.r * p[2] + w.g * p[1] + w.b * p[0] + w.offset;
@@ -41,8 +41,8 @@ void convertRow(const std::uint8_t* row, int count, int rasterW, const Weights& 
 // One row of a raster at half the size in both directions: each sample is the rounded
 // average of a 2 x 2 square of the picture, extended by repeating its last column and row.
 template <int Bpp>
-void halveRow(const std::uint8_t* r0, const std::uint8_t* r1, int width, int rasterW,
-              std::uint8_t* out) {
+[[gnu::always_inline]] inline void halveRow(const std::uint8_t* r0, const std::uint8_t* r1,
+                                            int width, int rasterW, std::uint8_t* out) {
     const int inner = std::min(width / 2, rasterW);
     for (int x = 0; x < inner; ++x) {
         const std::uint8_t* a = r0 + 2 * x * Bpp;
