@@ -91,6 +91,14 @@ std::int16_t GetAsyncKeyState(int virtualKey) {
     return services().keys->asyncKeyState(virtualKey);
 }
 
+bool ShellOpen(const QString& fileOrUrl) {
+    return services().shell->openExternal(fileOrUrl);
+}
+
+void SetTopMost(Form& form, bool topMost) {
+    services().windows->setTopMost(form, topMost);
+}
+
 void Load(Form& form) {
     form.ensureLoaded();
 }

@@ -60,6 +60,11 @@ QString dateTimeText(const QDateTime& t);
 // GetAsyncKeyState through the key poll in use.
 std::int16_t GetAsyncKeyState(int virtualKey);
 
+// Opens a file or address with the desktop's default program; whether one started.
+bool ShellOpen(const QString& fileOrUrl);
+// Places a form's window in or out of the topmost band.
+void SetTopMost(Form& form, bool topMost);
+
 // Loads a form (raises its Load once).
 void Load(Form& form);
 // Unloads a form: QueryUnload, Unload; the form's window closes. When no form is left

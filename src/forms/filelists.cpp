@@ -124,16 +124,19 @@ DirListBox::DirListBox(Container& container, QString name, std::int16_t index)
     : ListControl(container, std::move(name), index, new detail::Bridge<QListWidget>(this)) {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     QObject::connect(list, &QListWidget::itemClicked, list, [this, list](QListWidgetItem* item) {
-        userClicked(list->row(item) - static_cast<int>(QDir(m_path).absolutePath().count('/')) - 1);
+        userClicked(list->row(item) - ancestorRows());
     });
-    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
-                     [this, list](QListWidgetItem* item) {
-                         userOpened(list->row(item) -
-                                    static_cast<int>(QDir(m_path).absolutePath().count('/')) - 1);
-                     });
+    QObject::connect(
+        list, &QListWidget::itemDoubleClicked, list,
+        [this, list](QListWidgetItem* item) { userOpened(list->row(item) - ancestorRows()); });
     setBackColor(systemWindowBackground);
     setForeColor(systemWindowText);
     skipStep([&] { setPath(QDir::currentPath()); });
+}
+
+int DirListBox::ancestorRows() const {
+    // The widget shows the folders from the root down to Path, then the subfolders.
+    return m_path == QLatin1String("/") ? 1 : int(m_path.count(QLatin1Char('/'))) + 1;
 }
 
 void DirListBox::setPath(const QString& path) {

@@ -49,6 +49,7 @@ protected:
     void syncWidget() override;
 
 private:
+    int ancestorRows() const;
     QString m_path;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -130,6 +131,25 @@ TEST_F(FileListsTest, FolderListShowsSubfoldersAndChainsToTheFileList) {
     EXPECT_EQ(countsSeen, (std::vector<int>{3, 0}));
     EXPECT_THROW(f.dir.setPath(root + "/missing"), forms::Error);
     EXPECT_EQ(f.dir.Path(), QDir::cleanPath(root) + "/Zeta");
+}
+
+TEST_F(FileListsTest, FolderWidgetRowsMapToEntries) {
+    Lists f;
+    f.dir.setPath(root);
+    auto* list = qobject_cast<QListWidget*>(f.dir.widget());
+    ASSERT_NE(list, nullptr);
+    const int ancestors = list->count() - f.dir.ListCount();
+    // Double click on the first subfolder row opens it.
+    emit list->itemDoubleClicked(list->item(ancestors));
+    EXPECT_EQ(f.dir.Path(), QDir::cleanPath(root) + "/alpha");
+    // Double click on the top row opens the root; its first subfolder row then maps to
+    // entry 0.
+    emit list->itemDoubleClicked(list->item(0));
+    EXPECT_EQ(f.dir.Path(), "/");
+    ASSERT_GT(f.dir.ListCount(), 0);
+    const QString first = f.dir.List(0);
+    emit list->itemDoubleClicked(list->item(1));
+    EXPECT_EQ(f.dir.Path(), first);
 }
 
 TEST_F(FileListsTest, DriveListHasTheRoot) {
