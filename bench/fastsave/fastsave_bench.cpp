@@ -1,0 +1,226 @@
+// Fast Save of a 1024 x 1024 material image through the main window's button, against
+// the work it cannot avoid, in the same run:
+// - JPEG: Command3_Click ("*.jpg") against cJPEG alone (same settings: 4:2:0, quality
+//   100, no comment; sampling the same pixels and encoding into memory);
+// - PNG: Command3_Click ("*.png") against libpng writing the same pixels at the same
+//   settings (8-bit RGB, default compression and filters, B, G, R, X rows transformed by
+//   libpng) into a reused buffer.
+// Each save writes a new file (the previous one is removed outside the timing), so the
+// click's whole path is measured: name, existence test, encode, temporary file, flush to
+// disk, rename, list refresh, labels. Goal: at most 1.2 times the reference.
+#include "app/frmvode.h"
+#include "formats/jpeg/cjpeg.h"
+#include "forms/app.h"
+#include "forms/services.h"
+#include "library/fast_save.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <png.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A texture-like picture: smooth waves with a little grain, compressible as a real
+// material image is, not pure noise and not flat.
+QImage materialImage() {
+    QImage picture(1024, 1024, QImage::Format_RGB32);
+    std::uint32_t state = 2024;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int grain = static_cast<int>(state >> 28) - 8;
+            const auto channel = [&](double v) {
+                return std::clamp(static_cast<int>(v) + grain, 0, 255);
+            };
+            line[x] = qRgb(channel(128 + 60 * std::sin(x * 0.05) + 40 * std::cos(y * 0.03)),
+                           channel(110 + 50 * std::sin((x + y) * 0.02)),
+                           channel(90 + 70 * std::cos(x * 0.013 - y * 0.021)));
+        }
+    }
+    return picture;
+}
+
+const QImage& picture() {
+    static const QImage image = materialImage();
+    return image;
+}
+
+// A save must never ask or fail here: any box is a failed run.
+class NoBoxes : public forms::MessageService {
+public:
+    int msgBox(const QString& prompt, int, const QString&) override {
+        lastPrompt = prompt;
+        ++count;
+        return forms::mb::no;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString lastPrompt;
+    int count = 0;
+};
+
+// The main window with the material image in picSmall and an empty library folder.
+struct Window {
+    Window() : scope(forms::Services{.messages = &boxes}) {
+        app::bindFastSave(window);
+        window.File5.setPath(folder.path());
+        window.textProfileName.setText(QStringLiteral("Art_12"));
+        window.picSmall.setAutoSize(true);
+        window.picSmall.setPicture(forms::Picture(picture()));
+    }
+    NoBoxes boxes;
+    forms::ServicesScope scope;
+    app::FrmVodE window;
+    QTemporaryDir folder;
+};
+
+void fastSave(benchmark::State& state, const QString& pattern, const QString& fileName) {
+    Window w;
+    w.window.Combo5.setText(pattern);
+    const QString file = w.folder.filePath(fileName);
+    for (auto _ : state) {
+        w.window.Command3.userClick();
+        state.PauseTiming();
+        if (w.boxes.count != 0 || !QFile::remove(file)) {
+            state.SkipWithError(("the save failed: " + w.boxes.lastPrompt.toStdString()).c_str());
+        }
+        state.ResumeTiming();
+    }
+}
+
+void BM_FastSaveJpeg(benchmark::State& state) {
+    fastSave(state, QStringLiteral("*.jpg"), QStringLiteral("Art_12.jpg"));
+}
+
+void BM_FastSavePng(benchmark::State& state) {
+    fastSave(state, QStringLiteral("*.png"), QStringLiteral("Art_12.png"));
+}
+
+void BM_cJpegAlone(benchmark::State& state) {
+    const QImage& image = picture();
+    jpeg::PixelView view;
+    view.base = image.constBits();
+    view.size = static_cast<std::size_t>(image.sizeInBytes());
+    view.top = view.base;
+    view.rowStride = image.bytesPerLine();
+    view.bytesPerPixel = 4;
+    view.width = image.width();
+    view.height = image.height();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        cJPEG jpg;
+        jpg.SetSamplingFrequencies(2, 2, 1, 1, 1, 1);
+        jpg.Quality(100);
+        jpg.Comment(std::u16string());
+        jpg.SampleHDC(view, image.width(), image.height());
+        const auto bytes = jpg.EncodeToMemory();
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+
+void sinkWrite(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void sinkFlush(png_structp) {}
+
+bool libpngWrite(const QImage& image, std::vector<std::uint8_t>& out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &out, sinkWrite, sinkFlush);
+    png_set_IHDR(png, info, image.width(), image.height(), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < image.height(); ++y) {
+        png_write_row(png, const_cast<png_bytep>(image.constScanLine(y)));
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+void BM_LibpngAlone(benchmark::State& state) {
+    std::vector<std::uint8_t> out;
+    out.reserve(4u << 20);
+    for (auto _ : state) {
+        out.clear();
+        if (!libpngWrite(picture(), out)) {
+            state.SkipWithError("libpng failed");
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(out.size());
+}
+
+BENCHMARK(BM_cJpegAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FastSaveJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LibpngAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FastSavePng)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// After the usual table: each Fast Save against its reference.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        ratio("BM_FastSaveJpeg", "BM_cJpegAlone");
+        ratio("BM_FastSavePng", "BM_LibpngAlone");
+    }
+
+private:
+    double timeOf(const std::string& prefix) const {
+        for (const auto& [name, time] : m_times) {
+            if (name.rfind(prefix, 0) == 0) {
+                return time;
+            }
+        }
+        return 0;
+    }
+    void ratio(const std::string& ours, const std::string& reference) const {
+        const double a = timeOf(ours);
+        const double b = timeOf(reference);
+        if (a > 0 && b > 0) {
+            std::printf("%-18s %.3fx %s (goal <= 1.2x)\n", ours.c_str(), a / b, reference.c_str());
+        }
+    }
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,142 @@
+// Material names and the increment counter: the prefix list from the settings file, the
+// prefix choice, the counter box with its spinner and reset, Increment and Get Count.
+
+#include "app/canvas/crop_rules.h"
+#include "app/frmvode.h"
+#include "forms/app.h"
+#include "library/browser_internal.h"
+#include "library/core/library_paths.h"
+#include "library/core/prefix_file.h"
+
+namespace app {
+
+using forms::skipStep;
+
+void FrmVodE::cmdOpen2Combo_Click() {
+    const std::optional<QStringList> lines =
+        library::readPrefixFile(browser::belowProgramFolder(library::prefixFileName));
+    if (!lines) {
+        return; // no prefix file: the built-in prefixes take over at start-up
+    }
+    // A prefix becomes the start of a file name, so it must stay one path part.
+    QStringList refused;
+    for (const QString& line : *lines) {
+        if (library::isSafePathPart(line)) {
+            skipStep([&] { textProfileName.AddItem(line); });
+        } else {
+            refused << QString(line).replace(QChar(u'\0'), QChar(u' '));
+        }
+    }
+    if (!refused.isEmpty()) {
+        forms::MsgBox(QStringLiteral("These prefixes cannot begin a file name and are not "
+                                     "listed (a prefix may not contain \"/\" or be \".\" or "
+                                     "\"..\"):\n") +
+                      refused.join(u'\n'));
+    }
+}
+
+void FrmVodE::textProfileName_Click() {
+    const std::optional<QString> folder = library::prefixFolder(textProfileName.Text());
+    if (!folder) {
+        return;
+    }
+    textProfilenamePub = textProfileName.Text();
+    // A new folder runs Dir5_Change and the refresh, which with Get Count ticked writes the
+    // prefix back into the name box. A folder that does not exist changes nothing.
+    skipStep([&] { Dir5.setPath(browser::belowProgramFolder(*folder)); });
+}
+
+void FrmVodE::textProfileName_DblClick() {}
+
+void FrmVodE::TextLoops_Change() {
+    if (TextLoops.Text().isEmpty()) {
+        skipStep([&] { TextLoops.setText(QStringLiteral("0")); });
+    }
+    if (forms::Val(TextLoops.Text()) < 0) {
+        skipStep([&] { TextLoops.setText(QStringLiteral("0")); });
+    }
+    if (ckIncrement.Value() == 1) {
+        fCnt = forms::Variant(forms::Val(TextLoops.Text()));
+    }
+    if (textProfileName.Text().isEmpty()) {
+        skipStep(
+            [&] { textProfileName.setText(textProfilenamePub + forms::Trim(TextLoops.Text())); });
+        textProfilenamePub.clear();
+    }
+}
+
+namespace {
+
+// The spinner's arrows: step the counter text by delta (a text that is not a number as
+// a whole stays), take fCnt from it, and with Increment ticked rename to <name>_<fCnt>.
+void stepCounter(FrmVodE& w, double delta) {
+    skipStep([&] {
+        const double current = forms::Variant(w.TextLoops.Text()).toDouble();
+        w.TextLoops.setText(forms::numberText(current + delta));
+    });
+    w.fCnt = forms::Variant(forms::Val(w.TextLoops.Text()));
+}
+
+void renameWithCounter(FrmVodE& w) {
+    if (w.ckIncrement.Value() != 1) {
+        return;
+    }
+    skipStep([&] { w.TextLoops.setText(w.fCnt.toText()); });
+    skipStep([&] {
+        w.textProfileName.setText(
+            canvas::nameWithSuffix(w.textProfileName.Text(), u'_' + w.fCnt.toText()));
+    });
+}
+
+} // namespace
+
+void FrmVodE::UpDown4_DownClick() {
+    // The counter does not go below 0; the rename still happens.
+    if (forms::Val(TextLoops.Text()) > 0) {
+        stepCounter(*this, -1);
+    }
+    renameWithCounter(*this);
+}
+
+void FrmVodE::UpDown4_UpClick() {
+    stepCounter(*this, +1);
+    renameWithCounter(*this);
+}
+
+void FrmVodE::cmdResetfCnt_Click() {
+    fCnt = forms::Variant(0);
+    skipStep([&] { TextLoops.setText(QStringLiteral("0")); });
+}
+
+void FrmVodE::ckIncrement_Click() {
+    const std::int16_t value = ckIncrement.Value();
+    if (value == 1) {
+        skipStep([&] { TextLoops.setBackColor(0xFF8080); });
+        skipStep([&] { TextLoops.setForeColor(0x000000); });
+        skipStep([&] { UpDown4.setEnabled(true); });
+        skipStep([&] { ckGetCount.setEnabled(true); });
+        skipStep([&] { ckGetCount.setBackColor(0x00FF00); });
+        skipStep([&] { TextLoops.setEnabled(true); });
+        skipStep([&] { cmdResetfCnt.setEnabled(true); });
+    } else if (value == 0) {
+        skipStep([&] { TextLoops.setBackColor(0x404040); });
+        skipStep([&] { TextLoops.setForeColor(0xFFFFFF); });
+        skipStep([&] { UpDown4.setEnabled(false); });
+        skipStep([&] { TextLoops.setEnabled(false); });
+        skipStep([&] { cmdResetfCnt.setEnabled(false); });
+        skipStep([&] { ckGetCount.setValue(0); });
+        skipStep([&] { ckGetCount.setEnabled(false); });
+        skipStep([&] { ckGetCount.setBackColor(0x808080); });
+    }
+}
+
+void FrmVodE::ckGetCount_Click() {
+    if (ckGetCount.Value() != 1) {
+        return;
+    }
+    // ListHigh is not emptied first: the values of the last refresh count as well.
+    browser::AppendSuffixValues(*this);
+    browser::HighestSuffixScan(*this);
+}
+
+} // namespace app

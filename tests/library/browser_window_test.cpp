@@ -1,0 +1,189 @@
+#include "window_fixture.h"
+
+#include <vector>
+
+namespace app::testing {
+namespace {
+
+class Browser : public LibraryWindowTest {
+protected:
+    // Every text the counter box is given, in order.
+    void recordCounterWrites() {
+        w().TextLoops.Change = [this] {
+            m_counterWrites.push_back(w().TextLoops.Text());
+            w().TextLoops_Change();
+        };
+    }
+    void tickGetCount() {
+        w().ckIncrement.setValue(1);
+        w().ckGetCount.setValue(1);
+    }
+    std::vector<QString> m_counterWrites;
+};
+
+TEST_F(Browser, CountCaptionFollowsTheFolder) {
+    makeFolder("empty");
+    addImage("one/a.jpg");
+    addImage("two/a.jpg");
+    addImage("two/b.jpg");
+    addFile("two/notes.txt", "not listed");
+    goTo("one");
+    EXPECT_EQ(w().Label8(46).Caption(), "1 File");
+    goTo("two");
+    EXPECT_EQ(w().Label8(46).Caption(), "2 Files");
+    goTo("empty");
+    EXPECT_EQ(w().Label8(46).Caption(), "0 Files");
+    EXPECT_EQ(w().ListHigh.ListCount(), 0);
+}
+
+TEST_F(Browser, EmptyFolderWithGetCountSetsTheCounterToZero) {
+    makeFolder("empty");
+    w().TextLoops.setText("5");
+    tickGetCount();
+    goTo("empty");
+    EXPECT_EQ(w().TextLoops.Text(), "0");
+    EXPECT_EQ(w().fCnt.toDouble(), 0.0);
+}
+
+TEST_F(Browser, SuffixScanFollowsTheRunningMaximumInListOrder) {
+    struct Case {
+        QStringList files;
+        std::vector<QString> writes;
+    };
+    const Case cases[] = {
+        {{"Art_12.jpg", "Art_3.jpg"}, {"12"}},
+        {{"Art_03.jpg", "Art_07.jpg", "Art_12.jpg"}, {"3", "7", "12"}},
+        {{"Art_25000.jpg", "Art_40.jpg"}, {}},
+        {{"Art_40.jpg", "Bio_25000.jpg"}, {"40"}},
+        {{"Art_12.5.jpg"}, {"12"}},
+    };
+    tickGetCount();
+    recordCounterWrites();
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString folder = QStringLiteral("scan%1").arg(n++);
+        for (const QString& f : c.files)
+            addImage(folder + '/' + f);
+        // Start from a counter text that none of the cases writes.
+        w().TextLoops.setText("99");
+        m_counterWrites.clear();
+        goTo(folder);
+        EXPECT_EQ(m_counterWrites, c.writes) << c.files.join(',').toStdString();
+        EXPECT_EQ(w().ListHigh.ListCount(), c.files.size());
+    }
+}
+
+TEST_F(Browser, AppendAddsEveryPathOnEveryRefresh) {
+    addImage("lib/a.jpg");
+    addImage("lib/b.jpg");
+    w().ckAppend.setValue(1);
+    goTo("lib");
+    w().Dir5_Click(); // the same folder read once more
+    ASSERT_EQ(w().List2.ListCount(), 4);
+    EXPECT_EQ(w().List2.List(0), pathOf("lib/a.jpg"));
+    EXPECT_EQ(w().List2.List(3), pathOf("lib/b.jpg"));
+    EXPECT_EQ(w().Label8(0).Caption(), "4 Files");
+
+    w().ckSingleFile.setValue(1); // Single stops the folder append
+    w().Dir5_Click();
+    EXPECT_EQ(w().List2.ListCount(), 4);
+}
+
+TEST_F(Browser, PatternBoxAcceptsOnlyPatternsWithAStar) {
+    const std::pair<QString, QString> cases[] = {
+        {"jpg", "*.jpg"}, {"", "*.jpg"}, {"*.*", "*.*"}, {"*.png", "*.png"}};
+    for (const auto& [typed, shown] : cases) {
+        w().Combo5.setText("*.gif");
+        w().Combo5.userEdited(typed);
+        EXPECT_EQ(w().Combo5.Text(), shown) << typed.toStdString();
+    }
+}
+
+TEST_F(Browser, PickingAPatternAppliesItTrimmedAndCounts) {
+    addImage("lib/a.jpg");
+    addImage("lib/b.JPG");
+    addFile("lib/c.png", "png");
+    goTo("lib");
+    EXPECT_EQ(w().Label8(46).Caption(), "2 Files");
+    w().Command2_Click(); // the full list: *.png is entry 2
+    w().Combo5.setListIndex(2);
+    EXPECT_EQ(w().File5.Pattern(), "*.png");
+    EXPECT_EQ(w().Label8(46).Caption(), "1 File");
+    EXPECT_EQ(w().ListHigh.ListCount(), 2); // a pick does not refresh ListHigh
+}
+
+TEST_F(Browser, ToggleSwitchesBetweenTheFullAndTheDefaultList) {
+    const QStringList full = {"*.jpg", "*.jpeg", "*.png", "*.tif",
+                              "*.bmp", "*.gif",  "*.tga", "*.psd"};
+    const QStringList defaults = {"*.jpg", "*.jpeg", "*.bmp", "*.gif"};
+    for (const QString& p : defaults)
+        w().Combo5.AddItem(p);
+    const auto entries = [this] {
+        QStringList list;
+        for (int i = 0; i < w().Combo5.ListCount(); ++i)
+            list << w().Combo5.List(i);
+        return list;
+    };
+    w().Combo5.setText("*.gif");
+    w().Command2.userClick();
+    EXPECT_EQ(entries(), full);
+    EXPECT_EQ(w().Combo5.Text(), "*.jpg");
+    w().Combo5.setText("*.gif");
+    w().Command2.userClick();
+    EXPECT_EQ(entries(), defaults);
+    EXPECT_EQ(w().Combo5.Text(), "*.jpg");
+}
+
+TEST_F(Browser, BackWithEmptyHistoryDoesNothing) {
+    const QString before = w().Dir5.Path();
+    const QString fileFolder = w().File5.Path();
+    w().cmdBackDir.userClick();
+    EXPECT_EQ(w().Dir5.Path(), before);
+    EXPECT_EQ(w().File5.Path(), fileFolder);
+    EXPECT_EQ(w().ListDirs.ListCount(), 0);
+}
+
+TEST_F(Browser, BackReturnsToTheFirstFolderAndRecordsIt) {
+    makeFolder("Support/Materials/Art");
+    goTo("Support/Materials");
+    goTo("Support/Materials/Art");
+    w().cmdBackDir.userClick();
+    EXPECT_EQ(w().Dir5.Path(), pathOf("Support/Materials"));
+    EXPECT_EQ(w().File5.Path(), pathOf("Support/Materials"));
+    ASSERT_EQ(w().ListDirs.ListCount(), 3);
+    EXPECT_EQ(w().ListDirs.List(2), pathOf("Support/Materials"));
+}
+
+TEST_F(Browser, CategoryButtonsFindFoldersInAnyCase) {
+    makeFolder("support/MATERIALS/art");
+    addImage("support/MATERIALS/art/Art_4.jpg");
+    w().cmdMatDirs(0).userClick();
+    EXPECT_EQ(w().Dir5.Path(), pathOf("support/MATERIALS/art"));
+    EXPECT_EQ(w().Label8(46).Caption(), "1 File");
+    // Metal does not exist: the folder list stays.
+    w().cmdMatDirs(3).userClick();
+    EXPECT_EQ(w().Dir5.Path(), pathOf("support/MATERIALS/art"));
+}
+
+TEST_F(Browser, RefreshOpensTheFirstEntriesBackwardsThenTheFirstAgain) {
+    addImage("lib/a.jpg");
+    addImage("lib/b.jpg");
+    addImage("lib/c.jpg");
+    goTo("lib");
+    std::vector<std::int32_t> opened;
+    int depth = 0;
+    w().File5.Click = [&] {
+        if (depth == 0)
+            opened.push_back(w().File5.ListIndex());
+        ++depth;
+        w().File5_Click();
+        --depth;
+    };
+    w().cmdRefreshFile.userClick();
+    EXPECT_EQ(opened, (std::vector<std::int32_t>{2, 1, 0, 0}));
+    EXPECT_EQ(w().File5.ListIndex(), 0);
+    EXPECT_EQ(w().PubPath.toText(), pathOf("lib/a.jpg"));
+}
+
+} // namespace
+} // namespace app::testing

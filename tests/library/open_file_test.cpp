@@ -1,0 +1,162 @@
+#include "window_fixture.h"
+
+namespace app::testing {
+namespace {
+
+// Opens files of one folder; "before" is a picture every box holds before the open, so
+// a box the open must not touch still shares it afterwards.
+class OpenFile : public LibraryWindowTest {
+protected:
+    OpenFile() {
+        addImage("lib/Art_12.jpg", 40, 30);
+        addImage("lib/b.jpg", 8, 6);
+        goTo("lib");
+        before = forms::Picture(QImage(3, 2, QImage::Format_RGB32));
+        for (forms::PictureBox* box : pictureBoxes())
+            box->setPicture(before);
+        w().setPicture(before);
+        w().lblPubPath.setCaption("before");
+        w().ClipwasLast = forms::True;
+    }
+    std::vector<forms::PictureBox*> pictureBoxes() {
+        return {&w().picSmall, &w().PicImage, &w().Pic1,    &w().Picture1,
+                &w().Picture4, &w().pic1grad, &w().Picture3};
+    }
+    void open(const QString& name) {
+        for (std::int32_t i = 0; i < w().File5.ListCount(); ++i) {
+            if (w().File5.List(i) == name) {
+                w().File5.userSelected(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << "not listed: " << name.toStdString();
+    }
+    bool keeps(const forms::PictureBox& box) const { return box.Picture() == before; }
+
+    forms::Picture before;
+};
+
+TEST_F(OpenFile, DecodesOnceIntoEveryBox) {
+    open("Art_12.jpg");
+    EXPECT_EQ(w().PubPath.toText(), pathOf("lib/Art_12.jpg"));
+    EXPECT_EQ(w().lblPubPath.Caption(), pathOf("lib/Art_12.jpg"));
+    EXPECT_EQ(w().textProfileName.Text(), "Art_12");
+    EXPECT_EQ(w().ClipwasLast, forms::False);
+
+    const forms::Picture opened = w().picSmall.Picture();
+    ASSERT_EQ(opened.pixelWidth(), 40);
+    ASSERT_EQ(opened.pixelHeight(), 30);
+    for (forms::PictureBox* box : {&w().PicImage, &w().Pic1, &w().Picture1, &w().Picture4,
+                                   &w().pic1grad})
+        EXPECT_TRUE(box->Picture().sharesImageWith(opened)) << box->Name().toStdString();
+    EXPECT_TRUE(w().Imagex.Picture().sharesImageWith(opened));
+    EXPECT_TRUE(w().Picture().sharesImageWith(opened));
+    EXPECT_TRUE(keeps(w().Picture3)); // the undo copy is not an open's
+    // The gradient pictures take Picture4's size in twips.
+    EXPECT_EQ(w().pic2grad.widthTwips(), w().Picture4.Width() * 15);
+    EXPECT_EQ(w().pic2grad.heightTwips(), w().Picture4.Height() * 15);
+    // The entry stays selected and the preview's scroll ranges follow the picture.
+    EXPECT_EQ(w().File5.ListIndex(), 0);
+    EXPECT_EQ(w().HSImage.Max(), 45);
+    EXPECT_EQ(w().VSImage.Max(), 35);
+    EXPECT_EQ(w().Image1.Picture().pixelWidth(), 40);
+}
+
+TEST_F(OpenFile, NameOnlyChangesNameAndPathOnly) {
+    w().ckNoOpen.setValue(1);
+    open("Art_12.jpg");
+    EXPECT_EQ(w().textProfileName.Text(), "Art_12");
+    EXPECT_EQ(w().PubPath.toText(), pathOf("lib/Art_12.jpg"));
+    EXPECT_EQ(w().lblPubPath.Caption(), "before");
+    EXPECT_EQ(w().ClipwasLast, forms::True);
+    for (forms::PictureBox* box : pictureBoxes())
+        EXPECT_TRUE(keeps(*box)) << box->Name().toStdString();
+    EXPECT_EQ(w().Picture(), before);
+}
+
+TEST_F(OpenFile, KeepLeavesTheMaterialImage) {
+    w().ckKeep.setValue(1);
+    open("Art_12.jpg");
+    EXPECT_TRUE(keeps(w().picSmall));
+    EXPECT_EQ(w().PicImage.Picture().pixelWidth(), 40);
+    EXPECT_EQ(w().Picture().pixelWidth(), 40);
+}
+
+TEST_F(OpenFile, OnlyChangesTheMaterialImageAndItsThumbnail) {
+    w().ckOnly.setValue(1);
+    open("Art_12.jpg");
+    EXPECT_EQ(w().picSmall.Picture().pixelWidth(), 40);
+    EXPECT_EQ(w().Image1.Picture().pixelWidth(), 40);
+    for (forms::PictureBox* box :
+         {&w().PicImage, &w().Pic1, &w().Picture1, &w().Picture4, &w().pic1grad})
+        EXPECT_TRUE(keeps(*box)) << box->Name().toStdString();
+    EXPECT_EQ(w().textProfileName.Text(), "Art_12");
+}
+
+TEST_F(OpenFile, GradientImageOptionFeedsOnlyTheGradientPanel) {
+    w().FrameGradFX.setVisible(true);
+    w().ckGradPic(0).setValue(1);
+    w().textProfileName.setText("kept");
+    open("Art_12.jpg");
+    EXPECT_EQ(w().Picture4.Picture().pixelWidth(), 40);
+    EXPECT_EQ(w().pic1grad.widthTwips(), w().Picture4.Width() * 15);
+    EXPECT_EQ(w().textProfileName.Text(), "kept");
+    EXPECT_EQ(w().lblPubPath.Caption(), "before");
+    for (forms::PictureBox* box : {&w().picSmall, &w().PicImage, &w().Pic1, &w().Picture1})
+        EXPECT_TRUE(keeps(*box)) << box->Name().toStdString();
+}
+
+TEST_F(OpenFile, SingleAddNeverAddsAPathTwice) {
+    w().Frame8.setVisible(true);
+    w().ckSingleFile.setValue(1);
+    open("Art_12.jpg");
+    open("Art_12.jpg");
+    open("b.jpg");
+    open("Art_12.jpg");
+    ASSERT_EQ(w().List2.ListCount(), 2);
+    EXPECT_EQ(w().List2.List(0), pathOf("lib/Art_12.jpg"));
+    EXPECT_EQ(w().List2.List(1), pathOf("lib/b.jpg"));
+}
+
+TEST_F(OpenFile, UnreadableOrVanishedFileKeepsEveryPicture) {
+    addFile("lib/broken.jpg", "not a picture at all");
+    addImage("lib/gone.jpg", 9, 9);
+    w().Dir5_Click(); // re-read the folder
+    w().ckIncrement.setValue(1);
+    w().ckGetCount.setValue(1);
+    // Listed, then removed before the click (an open re-reads the list, so it comes first).
+    ASSERT_TRUE(QFile::remove(pathOf("lib/gone.jpg")));
+    for (const QString name : {"gone.jpg", "broken.jpg"}) {
+        w().ClipwasLast = forms::True;
+        open(name);
+        EXPECT_EQ(w().PubPath.toText(), pathOf("lib/" + name));
+        EXPECT_EQ(w().lblPubPath.Caption(), pathOf("lib/" + name));
+        EXPECT_EQ(w().textProfileName.Text(), name.section('.', 0, 0));
+        EXPECT_EQ(w().ClipwasLast, forms::False);
+        for (forms::PictureBox* box : pictureBoxes())
+            EXPECT_TRUE(keeps(*box)) << box->Name().toStdString();
+        EXPECT_EQ(w().Picture(), before);
+    }
+}
+
+TEST_F(OpenFile, CounterComesFromANumericSuffixOnly) {
+    addImage("lib/Art_0007.jpg");
+    addImage("lib/Wall.jpg");
+    addImage("lib/my.photo.jpg");
+    addImage("lib/Wall_old.jpg");
+    w().Dir5_Click();
+    w().ckIncrement.setValue(1);
+    w().ckGetCount.setValue(1);
+    w().TextLoops.setText("3");
+    open("Art_0007.jpg");
+    EXPECT_EQ(w().TextLoops.Text(), "0007");
+    EXPECT_EQ(w().fCnt.toDouble(), 7.0);
+    for (const char* name : {"Wall.jpg", "Wall_old.jpg", "my.photo.jpg"}) {
+        open(name);
+        EXPECT_EQ(w().TextLoops.Text(), "0007") << name;
+    }
+    EXPECT_EQ(w().textProfileName.Text(), "my");
+}
+
+} // namespace
+} // namespace app::testing
