@@ -77,6 +77,20 @@ TEST_F(CropTest, RightClickWithThePanelShownCancels) {
     EXPECT_FALSE(window.Shape1.Visible());
 }
 
+TEST_F(CropTest, RightClickWithThePanelHiddenBringsTheFloatingPanelToItsPlace) {
+    drag({10, 10}, {60, 40});
+    const QImage before = material();
+    window.Frame4.setVisible(false);
+    window.FrShowFrames(0).setVisible(false);
+    fake.messages.expectMsgBox(QStringLiteral("Exiting Crop; Showing Frames"));
+
+    click({200, 200}, 2);
+
+    EXPECT_EQ(window.FrShowFrames(0).Left(), 60);
+    EXPECT_EQ(window.FrShowFrames(0).Top(), 60);
+    EXPECT_EQ(material(), before);
+}
+
 TEST_F(CropTest, LockKeepsTheMaterialSizeAndCutsALargerBand) {
     drag({5, 5}, {105, 85});
     window.ckLock.setValue(1);

@@ -97,6 +97,32 @@ TEST_F(PasteTest, CopyAfterACropPutsTheCropOnTheClipboardAndPasteMakesItTheCanva
     EXPECT_EQ(window.Picture().image(), crop);
 }
 
+TEST_F(PasteTest, ShownGradientPanelTakesThePictureAndItsSize) {
+    window.FrameGradFX.setVisible(true);
+    const QImage shot = positionImage(300, 120);
+    pasteCanvas(shot);
+
+    EXPECT_EQ(window.Picture4.Picture().image(), shot);
+    EXPECT_EQ(window.pic1grad.Picture().image(), shot);
+    // Picture4's pixels become the gradient pictures' twips: width to width, height to
+    // height.
+    for (forms::PictureBox* box : {&window.pic1grad, &window.pic2grad, &window.picDest}) {
+        SCOPED_TRACE(box->Name().toStdString());
+        EXPECT_EQ(box->Width(), window.Picture4.Width() * 15);
+        EXPECT_EQ(box->Height(), window.Picture4.Height() * 15);
+    }
+}
+
+TEST_F(PasteTest, HiddenGradientPanelKeepsItsPictures) {
+    window.FrameGradFX.setVisible(false);
+    const QImage kept = positionImage(10, 10);
+    window.Picture4.setPicture(forms::Picture(kept));
+    const forms::Picture gradient = window.pic1grad.Picture();
+    pasteCanvas(positionImage(300, 120));
+    EXPECT_EQ(window.Picture4.Picture().image(), kept);
+    EXPECT_EQ(window.pic1grad.Picture(), gradient);
+}
+
 TEST_F(PasteTest, ClearEmptiesTheClipboard) {
     pasteCanvas(positionImage(8, 8));
     window.Command8.userClick();
