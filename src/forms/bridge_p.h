@@ -48,10 +48,15 @@ protected:
         }
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        W::mouseReleaseEvent(e);
+        // The toolkit's order: a drop, then MouseUp, then Click (which a button's base
+        // release raises through its clicked signal).
+        QPointer<QWidget> self(this);
         dragRelease(e->globalPosition());
         if (m_control) {
             m_control->userMouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), e->position());
+        }
+        if (self) {
+            W::mouseReleaseEvent(e);
         }
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {

@@ -1,7 +1,9 @@
 #include "forms/forms.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -205,6 +207,29 @@ TEST_F(EventsTest, AnErrorLeavingAHandlerStopsAtTheEventBoundary) {
     forms::setUnhandledErrorHook(nullptr);
     EXPECT_EQ(f.check.Value(), 0);
     EXPECT_EQ(unhandled, std::vector<int>{13});
+}
+
+TEST_F(EventsTest, UserClickRaisesMouseDownMouseUpThenClick) {
+    Fixture f(tmp.path());
+    f.check.setGeometryTwips(0, 0, 1500, 300);
+    Log order;
+    f.check.MouseDown = [&](std::int16_t b, std::int16_t, float, float) {
+        order.push_back("down " + std::to_string(b));
+    };
+    f.check.MouseUp = [&](std::int16_t b, std::int16_t, float, float) {
+        order.push_back("up " + std::to_string(b));
+    };
+    f.check.Click = [&] { order.push_back("click " + std::to_string(f.check.Value())); };
+    const QPointF at(10, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, f.check.widget()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, f.check.widget()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.check.widget(), &press);
+    QApplication::sendEvent(f.check.widget(), &release);
+    // The user's click goes through the same setter: 1 -> 0 raises Click.
+    EXPECT_EQ(order, (Log{"down 1", "up 1", "click 0"}));
+    EXPECT_EQ(f.check.Value(), 0);
 }
 
 TEST(SkipStepTest, SkipsOnlyTheFailingStep) {
