@@ -1,0 +1,70 @@
+#pragma once
+
+// A main window built afresh for each test, with scripted services (an unexpected
+// message box fails the test) and a program folder of the test's own.
+
+#include "app/frmvode.h"
+#include "forms/app.h"
+#include "forms/testing/scripted_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace app {
+
+// Reads the private members of the window.
+struct FrmVodEInspector {
+    static const BitmapBits& bmPic1(const FrmVodE& w) { return w.bmPic1; }
+    static const BitmapBits& bmPicImage(const FrmVodE& w) { return w.bmPicImage; }
+    static BitmapBits& bmPicImageToChange(FrmVodE& w) { return w.bmPicImage; }
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        m_savedPath = forms::App().Path;
+        m_savedCwd = QDir::currentPath();
+        forms::App().Path = m_folder.path();
+        forms::setUnhandledErrorHook(
+            [](const forms::Error& e) { ADD_FAILURE() << "unhandled error " << e.number; });
+    }
+    void TearDown() override {
+        FrmVodE::discardInstance();
+        forms::setEndHook({});
+        forms::resumeEventsForTesting(); // a test may have ended the program
+        forms::setUnhandledErrorHook({});
+        forms::App().Path = m_savedPath;
+        QDir::setCurrent(m_savedCwd);
+    }
+
+    // A file below the program folder; its folders are made as needed. Pictures are
+    // small JPEGs.
+    QString addFile(const QString& relative) {
+        const QString path = m_folder.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (relative.endsWith(QStringLiteral(".jpg"))) {
+            QImage img(6, 5, QImage::Format_RGB32);
+            img.fill(Qt::red);
+            img.save(path, "JPEG");
+        } else {
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            f.write("x");
+        }
+        return path;
+    }
+    QString folder() const { return m_folder.path(); }
+
+    forms::testing::ScriptedServices m_services;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_savedPath;
+    QString m_savedCwd;
+};
+
+} // namespace app

@@ -1,0 +1,159 @@
+// The normal and maximized layouts of the main window.
+#include "app_fixture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <functional>
+
+namespace app {
+namespace {
+
+using Layout = WindowTest;
+
+// A 1280-pixel screen: the maximized window reports left and top -60 and width 19320.
+constexpr double L = -60;
+constexpr double T = -60;
+constexpr double W = 19320;
+constexpr double H = 12360;
+
+struct Expect {
+    const char* what;
+    std::function<double(FrmVodE&)> actual;
+    double expected;
+};
+
+void check(FrmVodE& w, const std::vector<Expect>& table) {
+    for (const Expect& e : table) {
+        EXPECT_NEAR(e.actual(w), e.expected, 1e-6) << e.what;
+    }
+}
+
+TEST_F(Layout, MaximizedOnA1280PixelScreen) {
+    FrmVodE w;
+    ASSERT_DOUBLE_EQ(w.Frame4.Width(), 312);
+    w.LayoutMaximized(L, T, W, H);
+    // (-60 + 19320 - 4680) x 0.06666666666667 = 972: Frame4's right edge meets the window's.
+    const double frame4Left = (L + W - 312 * 15) * 0.06666666666667;
+    check(w,
+          {
+              {"Frame4 top", [](FrmVodE& f) { return f.Frame4.Top(); }, -17},
+              {"Frame4 left", [](FrmVodE& f) { return f.Frame4.Left(); }, 972},
+              {"Frame4 height", [](FrmVodE& f) { return f.Frame4.Height(); }, H},
+              {"Frame5 width", [](FrmVodE& f) { return f.Frame5.Width(); }, W},
+              {"Frame5 top", [](FrmVodE& f) { return f.Frame5.Top(); },
+               (T + H - 127 * 15) * 0.06666666666667 - 10},
+              {"Frame6 top", [](FrmVodE& f) { return f.Frame6.Top(); }, -18},
+              {"Frame6 left", [](FrmVodE& f) { return f.Frame6.Left(); },
+               (L + W - 50 * 15) * 0.06666666666667},
+              {"Frame6 height", [](FrmVodE& f) { return f.Frame6.Height(); }, H},
+              {"Frame7 top", [](FrmVodE& f) { return f.Frame7.Top(); }, 300},
+              {"Frame7 left", [](FrmVodE& f) { return f.Frame7.Left(); }, frame4Left + 1},
+              {"Frame7 height", [](FrmVodE& f) { return f.Frame7.Height(); }, H},
+              {"Line1(1) y2", [](FrmVodE& f) { return f.Line1(1).Y2(); }, 32625},
+              {"Frame8 left", [](FrmVodE& f) { return f.Frame8.Left(); }, frame4Left},
+              {"Frame8 top", [](FrmVodE& f) { return f.Frame8.Top(); }, -15},
+              {"Frame8 height", [](FrmVodE& f) { return f.Frame8.Height(); }, 300},
+              {"Frame8 width", [](FrmVodE& f) { return f.Frame8.Width(); }, 262},
+              {"List2 width", [](FrmVodE& f) { return f.List2.Width(); }, 3835},
+              {"List2 left", [](FrmVodE& f) { return f.List2.Left(); }, 50},
+              {"Drive5 top", [](FrmVodE& f) { return f.Drive5.Top(); }, 4600},
+              {"Combo5 top", [](FrmVodE& f) { return f.Combo5.Top(); }, 4600},
+              {"Label8(46) top", [](FrmVodE& f) { return f.Label8(46).Top(); }, 4600},
+              {"cmdFullScreen top", [](FrmVodE& f) { return f.cmdFullScreen.Top(); }, 4600},
+              {"File5 height", [](FrmVodE& f) { return f.File5.Height(); }, 2750},
+              {"cmdRefreshFile top", [](FrmVodE& f) { return f.cmdRefreshFile.Top(); }, 4600},
+              {"FrameMatCanvas height", [](FrmVodE& f) { return f.FrameMatCanvas.Height(); }, 3490},
+              {"PicScroll height", [](FrmVodE& f) { return f.PicScroll.Height(); }, 3490},
+              {"HSImage top", [](FrmVodE& f) { return f.HSImage.Top(); }, 222},
+              {"VSImage height", [](FrmVodE& f) { return f.VSImage.Height(); }, 222},
+              {"HSImage width", [](FrmVodE& f) { return f.HSImage.Width(); }, 252},
+              {"VSImage left", [](FrmVodE& f) { return f.VSImage.Left(); }, 252},
+              {"FrameMatCanvas2 width", [](FrmVodE& f) { return f.FrameMatCanvas2.Width(); }, 425},
+              {"Line1(2) y2", [](FrmVodE& f) { return f.Line1(2).Y2(); }, 4180},
+          });
+    // Without the sampler the file browser stays as it was.
+    EXPECT_TRUE(w.File5.Visible());
+    EXPECT_DOUBLE_EQ(w.FramePics.Height(), 300);
+}
+
+TEST_F(Layout, MaximizedWithTheSamplerShownHidesTheFileBrowser) {
+    FrmVodE w;
+    w.FramePics.setVisible(true);
+    w.LayoutMaximized(L, T, W, H);
+    EXPECT_DOUBLE_EQ(w.FramePics.Height(), 3650);
+    EXPECT_DOUBLE_EQ(w.FramePics.Width(), 3945);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&w.Dir5, &w.Drive5, &w.Combo5,
+                                                                    &w.File5, &w.Label8(46)}) {
+        EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
+    }
+}
+
+TEST_F(Layout, RestoringPutsFramesBackButKeepsWhatTheNormalTableDoesNotTouch) {
+    FrmVodE w;
+    w.FramePics.setVisible(true);
+    w.LayoutMaximized(L, T, W, H);
+    w.LayoutNormal();
+    check(w,
+          {
+              {"Frame4 left", [](FrmVodE& f) { return f.Frame4.Left(); }, 338},
+              {"Frame4 top", [](FrmVodE& f) { return f.Frame4.Top(); }, -1},
+              {"Frame6 left", [](FrmVodE& f) { return f.Frame6.Left(); }, 608},
+              {"Frame6 top", [](FrmVodE& f) { return f.Frame6.Top(); }, -2},
+              {"Frame7 left", [](FrmVodE& f) { return f.Frame7.Left(); }, 346},
+              {"Frame7 top", [](FrmVodE& f) { return f.Frame7.Top(); }, 277},
+              {"Frame5 top", [](FrmVodE& f) { return f.Frame5.Top(); }, 440},
+              {"Frame5 left", [](FrmVodE& f) { return f.Frame5.Left(); }, -36},
+              {"Frame8 left", [](FrmVodE& f) { return f.Frame8.Left(); }, 338},
+              {"Frame8 top", [](FrmVodE& f) { return f.Frame8.Top(); }, 1},
+              {"Frame8 height", [](FrmVodE& f) { return f.Frame8.Height(); }, 276},
+              {"List2 left", [](FrmVodE& f) { return f.List2.Left(); }, 75},
+              {"File5 height", [](FrmVodE& f) { return f.File5.Height(); }, 1395},
+              {"cmdFullScreen top", [](FrmVodE& f) { return f.cmdFullScreen.Top(); }, 3435},
+              {"Drive5 top", [](FrmVodE& f) { return f.Drive5.Top(); }, 3420},
+              {"VSImage left", [](FrmVodE& f) { return f.VSImage.Left(); }, 258},
+              {"HSImage top", [](FrmVodE& f) { return f.HSImage.Top(); }, 198},
+              {"FrameMatCanvas height", [](FrmVodE& f) { return f.FrameMatCanvas.Height(); }, 3090},
+              {"Line1(1) y2", [](FrmVodE& f) { return f.Line1(1).Y2(); }, 6626},
+              // Left as the maximized layout made them:
+              {"Frame8 width", [](FrmVodE& f) { return f.Frame8.Width(); }, 262},
+              {"Frame4 height", [](FrmVodE& f) { return f.Frame4.Height(); }, H},
+              {"Frame5 width", [](FrmVodE& f) { return f.Frame5.Width(); }, W},
+              {"List2 width", [](FrmVodE& f) { return f.List2.Width(); }, 3835},
+              {"PicScroll height", [](FrmVodE& f) { return f.PicScroll.Height(); }, 3490},
+              {"Line1(2) y2", [](FrmVodE& f) { return f.Line1(2).Y2(); }, 4180},
+          });
+    EXPECT_FALSE(w.File5.Visible());
+    EXPECT_FALSE(w.Dir5.Visible());
+}
+
+TEST_F(Layout, ResizeFollowsTheWindowState) {
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    int resized = 0;
+    const forms::Event resize = w.Resize;
+    w.Resize = [&] {
+        ++resized;
+        resize();
+    };
+    w.setWindowState(2);
+    // The window system sizes a maximized window later; its Resize comes then.
+    QDeadlineTimer deadline(3000);
+    while (resized == 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(resized, 1);
+    EXPECT_NEAR(w.Frame4.Top(), w.Top() + 43, 1e-6);
+    EXPECT_NEAR(w.Frame6.Top(), w.Top() + 42, 1e-6);
+    EXPECT_NEAR(w.Frame4.Height(), w.Height(), 1e-6);
+    const double maximizedTop = w.Frame4.Top();
+    const double maximizedLeft = w.Frame4.Left();
+    w.setWindowState(1);
+    EXPECT_DOUBLE_EQ(w.Frame4.Top(), maximizedTop); // minimized: nothing is laid out
+    EXPECT_DOUBLE_EQ(w.Frame4.Left(), maximizedLeft);
+    w.setWindowState(0);
+    EXPECT_DOUBLE_EQ(w.Frame4.Top(), -1);
+    EXPECT_DOUBLE_EQ(w.Frame4.Left(), 338);
+}
+
+} // namespace
+} // namespace app
