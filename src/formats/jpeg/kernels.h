@@ -10,6 +10,15 @@
 #include <emmintrin.h>
 #endif
 
+// Hot loops are built twice, for the named instruction set and for the baseline, and the
+// loader picks one. A build can ask for the baseline alone (tests check that both give
+// the same bytes).
+#if defined(RAREVO_JPEG_BASELINE_ONLY)
+#define RAREVO_JPEG_CLONES(...)
+#else
+#define RAREVO_JPEG_CLONES(...) __attribute__((target_clones(__VA_ARGS__)))
+#endif
+
 namespace jpeg::kernels {
 
 // One pass of the 8-point lifting transform over the eight lines of v, line i being

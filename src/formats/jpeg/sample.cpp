@@ -63,9 +63,9 @@ template <int Bpp>
 }
 
 // The row loops above built for AVX2 and for the baseline, chosen when the program loads.
-__attribute__((target_clones("avx2", "default"))) void
-convertRowOf(int bpp, const std::uint8_t* row, int count, int rasterW, const Weights& w,
-             std::int32_t* out) {
+RAREVO_JPEG_CLONES("avx2", "default")
+void convertRowOf(int bpp, const std::uint8_t* row, int count, int rasterW, const Weights& w,
+                  std::int32_t* out) {
     if (bpp == 4) {
         convertRow<4>(row, count, rasterW, w, out);
     } else {
@@ -73,9 +73,9 @@ convertRowOf(int bpp, const std::uint8_t* row, int count, int rasterW, const Wei
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void halveRowOf(int bpp, const std::uint8_t* r0,
-                                                                  const std::uint8_t* r1, int width,
-                                                                  int rasterW, std::uint8_t* out) {
+RAREVO_JPEG_CLONES("avx2", "default")
+void halveRowOf(int bpp, const std::uint8_t* r0, const std::uint8_t* r1, int width, int rasterW,
+                std::uint8_t* out) {
     if (bpp == 4) {
         halveRow<4>(r0, r1, width, rasterW, out);
     } else {
@@ -117,9 +117,9 @@ struct BlockLayout {
 // Transforms, quantises and stores one row of blocks from eight rows of samples, and adds
 // the blocks' AC symbols to freq. Built twice, for AVX2 and for the baseline, and chosen
 // when the program loads: the integer results are the same on both.
-__attribute__((target_clones("avx2", "default"))) void
-transformBlockRow(const std::int32_t* plane, int rasterW, int bw, const BlockLayout& layout,
-                  std::int16_t* coefRow, std::int64_t* freq) {
+RAREVO_JPEG_CLONES("avx2", "default")
+void transformBlockRow(const std::int32_t* plane, int rasterW, int bw, const BlockLayout& layout,
+                       std::int16_t* coefRow, std::int64_t* freq) {
     namespace k = jpeg::kernels;
     // Two sets of counters taken in turn, so that runs of one symbol do not wait on each
     // other's increments.
