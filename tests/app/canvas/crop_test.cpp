@@ -156,6 +156,16 @@ TEST_F(CropTest, AbsurdOrNegativeClickSizeFailsWithoutTouchingTheMaterial) {
     EXPECT_EQ(material(), canvasImage.copy(10, 10, 40, 20));
 }
 
+TEST_F(CropTest, NonNumericClickSizeGivesAnEmptyMaterialImage) {
+    window.TextCrop(0).setText(QStringLiteral("tall"));
+    window.textProfileName.setText(QStringLiteral("Art_1"));
+    window.fCnt = 1;
+    click({20, 20});
+    EXPECT_EQ(window.picSmall.Height(), 0);
+    EXPECT_EQ(window.picSmall.Width(), 200);
+    EXPECT_EQ(window.textProfileName.Text(), QStringLiteral("Art_2"));
+}
+
 TEST_F(CropTest, NameSuffixIsTheRoundedTimeWithoutIncrement) {
     window.ckIncrement.setValue(0);
     fake.clock.seconds = 45296.6; // 12:34:56.6
@@ -209,7 +219,10 @@ TEST_F(EmptyCanvasTest, ReleaseWithoutACanvasReportsAndStops) {
     fake.messages.expectMsgBox(QStringLiteral("Invalid picture") + failureTail);
     const QString name = window.textProfileName.Text();
     drag({300, 200}, {100, 50});
-    // The steps after the failure do not run: the band stays, the name keeps its suffix.
+    // The material image was emptied and sized to the band before the copy failed; the
+    // steps after the failure do not run: the band stays, the name keeps its suffix.
+    EXPECT_EQ(window.picSmall.Width(), 200);
+    EXPECT_EQ(window.picSmall.Height(), 150);
     EXPECT_TRUE(window.Shape1.Visible());
     EXPECT_EQ(window.xs.toDouble(), 300);
     EXPECT_EQ(window.textProfileName.Text(), name);
