@@ -26,6 +26,29 @@ inline Bgrx pictureFor(int kind, int w, int h, std::uint64_t seed) {
     }
 }
 
+// The picture as a byte array bARR(c, x, y) with rows bottom-up, through SampleDATA.
+inline std::vector<std::uint8_t> encodeFromArray(const Bgrx& img, const Settings& s) {
+    std::vector<std::uint8_t> arr(static_cast<std::size_t>(img.width) * img.height * 4);
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            const std::size_t at =
+                (static_cast<std::size_t>(img.height - 1 - y) * img.width + x) * 4;
+            std::copy(img.at(x, y), img.at(x, y) + 4, arr.begin() + static_cast<long>(at));
+        }
+    }
+    cJPEG enc;
+    enc.SetSamplingFrequencies(s.factors[0], s.factors[1], s.factors[2], s.factors[3], s.factors[4],
+                               s.factors[5]);
+    enc.Quality(s.quality);
+    enc.Comment(std::u16string(s.comment.begin(), s.comment.end()));
+    if (enc.SampleDATA({arr.data(), arr.size(), 4, img.width, img.height}, img.width, img.height) !=
+        0) {
+        return {};
+    }
+    const auto bytes = enc.EncodeToMemory();
+    return {bytes.begin(), bytes.end()};
+}
+
 inline void expectReferenceBytes(int rounds) {
     Rng rng(2026);
     const int qualities[] = {1, 10, 50, 75, 90, 100};
@@ -40,7 +63,7 @@ inline void expectReferenceBytes(int rounds) {
             s.comment = "sample " + std::to_string(round);
         }
         const Bgrx img = pictureFor(round, w, h, static_cast<std::uint64_t>(round) + 1);
-        const auto fast = encodeFast(img, s);
+        const auto fast = round % 5 == 4 ? encodeFromArray(img, s) : encodeFast(img, s);
         const auto ref = encodeReference(img, s);
         ASSERT_EQ(fast, ref) << "round " << round << " size " << w << "x" << h << " factors "
                              << f[0] << f[1] << f[2] << f[3] << f[4] << f[5] << " quality "
