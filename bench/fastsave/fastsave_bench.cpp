@@ -8,6 +8,8 @@
 // Each save writes a new file (the previous one is removed outside the timing), so the
 // click's whole path is measured: name, existence test, encode, temporary file, flush to
 // disk, rename, list refresh, labels. Goal: at most 1.2 times the reference.
+// The references flush nothing to disk; run with RAREVO_BENCH_DIR=/dev/shm to see the
+// cost of our path apart from the disk's flush.
 #include "app/frmvode.h"
 #include "formats/jpeg/cjpeg.h"
 #include "forms/app.h"
@@ -82,7 +84,12 @@ struct Window {
     NoBoxes boxes;
     forms::ServicesScope scope;
     app::FrmVodE window;
-    QTemporaryDir folder;
+    // The library folder: the system's temporary folder, or RAREVO_BENCH_DIR (a tmpfs
+    // there shows the cost of our path without the disk's flush).
+    QTemporaryDir folder{qEnvironmentVariableIsEmpty("RAREVO_BENCH_DIR")
+                             ? QDir::tempPath() + QStringLiteral("/rarevo-fastsave-XXXXXX")
+                             : qEnvironmentVariable("RAREVO_BENCH_DIR") +
+                                   QStringLiteral("/rarevo-fastsave-XXXXXX")};
 };
 
 void fastSave(benchmark::State& state, const QString& pattern, const QString& fileName) {
