@@ -59,36 +59,6 @@ void FrmVodE::cmdGetTovik_Click(std::int16_t /*Index*/) {}
 
 // ----- src/library: Material library, naming and saving -----
 
-// Library browser
-void FrmVodE::Drive5_Change() {}
-void FrmVodE::Dir5_Change() {}
-void FrmVodE::Dir5_Click() {}
-void FrmVodE::Combo5_Change() {}
-void FrmVodE::Combo5_Click() {}
-void FrmVodE::cmdMatDirs_Click(std::int16_t /*Index*/) {}
-void FrmVodE::cmdBackDir_Click() {}
-void FrmVodE::cmdRefreshFile_Click() {}
-void FrmVodE::Command2_Click() {}
-// Opening a library file
-void FrmVodE::File5_Click() {}
-// Naming and counter
-void FrmVodE::cmdOpen2Combo_Click() {}
-void FrmVodE::textProfileName_Click() {}
-void FrmVodE::textProfileName_DblClick() {}
-void FrmVodE::TextLoops_Change() {}
-void FrmVodE::UpDown4_DownClick() {}
-void FrmVodE::UpDown4_UpClick() {}
-void FrmVodE::cmdResetfCnt_Click() {}
-void FrmVodE::ckIncrement_Click() {}
-void FrmVodE::ckGetCount_Click() {}
-// Material image preview
-void FrmVodE::picSmall_Change() {}
-void FrmVodE::picSmall_Click() {}
-void FrmVodE::HSImage_Change() {}
-void FrmVodE::HSImage_Scroll() {}
-void FrmVodE::VSImage_Change() {}
-void FrmVodE::VSImage_Scroll() {}
-void FrmVodE::lblPubPath_DblClick() {}
 // Shared rules of the file list: the count caption ("7 Files", "1 File") and the
 // numeric suffix of a file name ("Art_12.jpg" -> 12). Defined in src/app.
 
@@ -225,7 +195,6 @@ void FrmVodE::FormGradient(forms::Form& /*TheForm*/, std::int16_t& /*RedStart*/,
                            std::int16_t& /*BlueEnd*/) {}
 
 // ----- wiring of the folders above -----
-void FrmVodE::bindLibrary() {}
 void FrmVodE::bindSketchup() {}
 void FrmVodE::bindFxPanel() {}
 
