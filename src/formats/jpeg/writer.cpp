@@ -53,9 +53,9 @@ std::int64_t codedBits(const jpeg::HuffTable& t, const jpeg::Frequencies& freq) 
 }
 
 // The entropy-coded data of an interleaved scan in MCU order (T.81 A.2.3), the walk of
-// walkInterleaved written out so that the bit writer stays in registers. Built for
-// Haswell's bit instructions and for the baseline, chosen when the program loads.
-RAREVO_JPEG_CLONES("arch=haswell", "default")
+// walkInterleaved written out so that the bit writer stays in registers. Built for AVX2
+// machines and for the baseline, chosen when the program loads.
+RAREVO_JPEG_CLONES("avx2", "default")
 std::size_t
     codeInterleaved(jpeg::ByteBuffer& buffer, std::size_t pos, const jpeg::JpegComponent* comps,
                     int count, const EncodeTable* dc, const EncodeTable* ac, int mcusX, int mcusY) {
