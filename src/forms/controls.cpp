@@ -657,6 +657,16 @@ void TimerControl::tick() {
     if (!m_timer.isActive()) {
         m_timer.start(m_interval);
     }
+    // A handler that yields (DoEvents) does not get its own timer's next tick nested
+    // inside it.
+    if (m_inTick) {
+        return;
+    }
+    m_inTick = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_inTick};
     fire(Timer);
 }
 

@@ -265,6 +265,7 @@ private:
     void restart();
     QTimer m_timer;
     std::int32_t m_interval = 0;
+    bool m_inTick = false;
 };
 
 // The up-down spinner: its arrows raise UpClick and DownClick; Value steps by Increment

@@ -216,6 +216,27 @@ TEST_F(FormTest, TimerTicksOnlyWhileEnabled) {
     EXPECT_EQ(ticks, 1);
 }
 
+TEST_F(FormTest, TimerTickIsNotNestedInItsOwnHandler) {
+    LoggedForm f;
+    forms::TimerControl timer(f, "Timer1");
+    timer.setInterval(100);
+    int depth = 0, maxDepth = 0, ticks = 0;
+    timer.Timer = [&] {
+        ++ticks;
+        ++depth;
+        maxDepth = std::max(maxDepth, depth);
+        if (ticks == 1) {
+            timer.tick(); // as if the handler's DoEvents delivered the next tick
+        }
+        --depth;
+    };
+    timer.tick();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(maxDepth, 1);
+    timer.tick();
+    EXPECT_EQ(ticks, 2);
+}
+
 TEST_F(FormTest, TimerFiresFromTheEventLoop) {
     LoggedForm f;
     forms::TimerControl timer(f, "Timer1");
