@@ -64,9 +64,6 @@ void FrmVodE::cmdGetTovik_Click(std::int16_t /*Index*/) {}
 
 // ----- src/sketchup: SketchUp bridge and colour palette -----
 
-void FrmVodE::Command6_Click() {}
-void FrmVodE::Command7_Click() {}
-void FrmVodE::cmdReMat_Click() {}
 void FrmVodE::PauseTime() {}
 void FrmVodE::PauseTime2() {}
 void FrmVodE::Command10_Click() {}
@@ -195,7 +192,6 @@ void FrmVodE::FormGradient(forms::Form& /*TheForm*/, std::int16_t& /*RedStart*/,
                            std::int16_t& /*BlueEnd*/) {}
 
 // ----- wiring of the folders above -----
-void FrmVodE::bindSketchup() {}
 void FrmVodE::bindFxPanel() {}
 
 } // namespace app
