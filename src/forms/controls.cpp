@@ -428,6 +428,9 @@ ScrollBar::ScrollBar(Container& container, QString name, Orientation orientation
     auto* bar = static_cast<QScrollBar*>(m_widget.data());
     QObject::connect(bar, &QScrollBar::valueChanged, bar,
                      [this, bar](int v) { userScrolled(v, bar->isSliderDown()); });
+    // Dragging the thumb raises Scroll as it moves and Change once it is let go.
+    QObject::connect(bar, &QScrollBar::sliderReleased, bar,
+                     [this, bar] { userScrolled(bar->value(), false); });
     sync();
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -230,6 +231,21 @@ TEST_F(EventsTest, UserClickRaisesMouseDownMouseUpThenClick) {
     // The user's click goes through the same setter: 1 -> 0 raises Click.
     EXPECT_EQ(order, (Log{"down 1", "up 1", "click 0"}));
     EXPECT_EQ(f.check.Value(), 0);
+}
+
+TEST_F(EventsTest, DraggingTheScrollThumbScrollsThenChangesOnce) {
+    Fixture f(tmp.path());
+    f.scroll.Scroll = [&] { f.log.push_back("scroll.Scroll " + std::to_string(f.scroll.Value())); };
+    auto* bar = qobject_cast<QScrollBar*>(f.scroll.widget());
+    ASSERT_NE(bar, nullptr);
+    bar->setSliderDown(true);
+    bar->setValue(10);
+    bar->setValue(20);
+    bar->setSliderDown(false);
+    bar->setValue(21); // an arrow click
+    EXPECT_EQ(f.log,
+              (Log{"scroll.Scroll 10", "scroll.Scroll 20", "scroll.Change", "scroll.Change"}));
+    EXPECT_EQ(f.scroll.Value(), 21);
 }
 
 TEST(SkipStepTest, SkipsOnlyTheFailingStep) {
