@@ -29,6 +29,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <exception>
 #include <new>
 #include <string>
 
@@ -201,6 +202,9 @@ void FrmVodE::Command3_Click() {
         showFailure(e.description, e.source);
     } catch (const std::bad_alloc&) {
         showFailure(forms::standardDescription(forms::err::outOfMemory), application.Title);
+    } catch (const std::exception& e) {
+        // Nothing may leave the handler into the event loop; say what failed instead.
+        showFailure(QString::fromLocal8Bit(e.what()), application.Title);
     }
 }
 
