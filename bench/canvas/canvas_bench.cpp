@@ -17,6 +17,7 @@
 #include "forms/testing/scripted_services.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -38,19 +39,25 @@ QImage screenshot(int width, int height, quint32 seed) {
     return image;
 }
 
-// Seconds of one memcpy of `bytes` between two buffers touched beforehand (the best of
-// several runs, as the benchmark's own loop settles to).
+// The median of a run's durations: the machines are shared, and the median is what the
+// operations' own loops (means over thousands of runs) compare with fairly.
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Seconds of one memcpy of `bytes` between two buffers touched beforehand.
 double memcpySeconds(size_t bytes) {
     std::vector<unsigned char> src(bytes, 1), dst(bytes, 0);
-    double best = 1e9;
-    for (int i = 0; i < 20; ++i) {
+    std::vector<double> runs;
+    for (int i = 0; i < 51; ++i) {
         const auto t0 = Clock::now();
         std::memcpy(dst.data(), src.data(), bytes);
         benchmark::DoNotOptimize(dst.data());
         benchmark::ClobberMemory();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+        runs.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
     }
-    return best;
+    return median(runs);
 }
 
 // Seconds of one copy of a width x height rectangle out of a 3840 x 2160 RGB32 image,
@@ -59,8 +66,8 @@ double cropRowsSeconds(int width, int height) {
     const size_t srcStride = size_t(3840) * 4;
     const size_t rowBytes = size_t(width) * 4;
     std::vector<unsigned char> src(srcStride * 2160, 1), dst(rowBytes * height, 0);
-    double best = 1e9;
-    for (int i = 0; i < 20; ++i) {
+    std::vector<double> runs;
+    for (int i = 0; i < 51; ++i) {
         const size_t offset = size_t((i * 37) % 800) * (srcStride + 4);
         const auto t0 = Clock::now();
         for (int y = 0; y < height; ++y) {
@@ -68,9 +75,9 @@ double cropRowsSeconds(int width, int height) {
         }
         benchmark::DoNotOptimize(dst.data());
         benchmark::ClobberMemory();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+        runs.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
     }
-    return best;
+    return median(runs);
 }
 
 // Milliseconds of one memcpy into memory that was never touched before.
