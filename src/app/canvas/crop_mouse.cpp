@@ -25,6 +25,17 @@ std::map<const FrmVodE*, forms::Error>& refusedClickSizes() {
     return refused;
 }
 
+std::optional<forms::Error> takeRefusedClickSize(const FrmVodE* window) {
+    auto& refused = refusedClickSizes();
+    const auto it = refused.find(window);
+    if (it == refused.end()) {
+        return std::nullopt;
+    }
+    std::optional<forms::Error> error = it->second;
+    refused.erase(it);
+    return error;
+}
+
 canvas::Band bandOf(const forms::Shape& shape) {
     return {shape.Left(), shape.Top(), shape.Width(), shape.Height()};
 }
@@ -136,13 +147,11 @@ void FrmVodE::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, fl
 void FrmVodE::Form_MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
                            float /*Y*/) {
     zippo = forms::False;
+    const std::optional<forms::Error> refusedSize = takeRefusedClickSize(this);
     try {
         if (!doNotClip) {
-            if (auto refused = refusedClickSizes().find(this);
-                refused != refusedClickSizes().end()) {
-                const forms::Error error = refused->second;
-                refusedClickSizes().erase(refused);
-                throw error;
+            if (refusedSize) {
+                throw *refusedSize;
             }
             const bool keep = ckKeep.Value() == 1;
             const bool lock = ckLock.Value() == 1;
