@@ -1,6 +1,7 @@
 #include "app/frmvode.h"
 
 #include "app/design/design_table.h"
+#include "app/startup_timing.h"
 
 #include <memory>
 
@@ -19,7 +20,9 @@ FrmVodE& FrmVodE::instance() {
     auto& window = slot();
     if (!window) {
         window = std::make_unique<FrmVodE>();
+        startupTiming().mark(QStringLiteral("main window built"));
         window->ensureLoaded();
+        startupTiming().mark(QStringLiteral("main window loaded"));
     }
     return *window;
 }

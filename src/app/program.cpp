@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/frmvode.h"
 #include "app/splash.h"
 #include "app/startup_timing.h"
 #include "forms/app.h"
@@ -9,14 +10,19 @@
 namespace app {
 
 int runProgram(int argc, char** argv) {
-    startupTiming();
+    startupTiming().mark(QStringLiteral("main entered"));
     QApplication application(argc, argv);
+    startupTiming().mark(QStringLiteral("application made"));
     application.setApplicationName(QStringLiteral("Rarevo Rizovev Ivorovi"));
     forms::App().Title = QStringLiteral("Rarevo Rizovev Ivorovi");
     // The splash lives for the whole run; after its last tick it stays unloaded.
     frmFanfaroPRAX splash;
+    startupTiming().mark(QStringLiteral("splash built"));
     splash.Show();
-    return application.exec();
+    const int code = application.exec();
+    // The window's widgets go before the application object does.
+    FrmVodE::discardInstance();
+    return code;
 }
 
 } // namespace app

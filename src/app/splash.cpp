@@ -86,6 +86,7 @@ void frmFanfaroPRAX::Timer1_Timer() {
         unloadForm();
         startupTiming().splashEnded();
         FrmVodE::instance().Show();
+        startupTiming().mark(QStringLiteral("main window shown"));
     }
 }
 
