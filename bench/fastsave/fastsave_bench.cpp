@@ -9,7 +9,9 @@
 // click's whole path is measured: name, existence test, encode, temporary file, flush to
 // disk, rename, list refresh, labels. Goal: at most 1.2 times the reference.
 // The references flush nothing to disk; run with RAREVO_BENCH_DIR=/dev/shm to see the
-// cost of our path apart from the disk's flush.
+// cost of our path apart from the disk's flush. On a busy machine:
+//   --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+// (the ratios then use the medians).
 #include "app/frmvode.h"
 #include "formats/jpeg/cjpeg.h"
 #include "forms/app.h"
@@ -200,13 +202,21 @@ public:
     }
 
 private:
+    // The median when the run was repeated, else the single run's time.
     double timeOf(const std::string& prefix) const {
+        double single = 0;
         for (const auto& [name, time] : m_times) {
-            if (name.rfind(prefix, 0) == 0) {
+            if (name.rfind(prefix, 0) != 0) {
+                continue;
+            }
+            if (name.size() > 7 && name.compare(name.size() - 7, 7, "_median") == 0) {
                 return time;
             }
+            if (name.find('_', prefix.size()) == std::string::npos) {
+                single = time;
+            }
         }
-        return 0;
+        return single;
     }
     void ratio(const std::string& ours, const std::string& reference) const {
         const double a = timeOf(ours);
