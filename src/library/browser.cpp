@@ -65,7 +65,11 @@ void HighestSuffixScan(FrmVodE& w) {
 
 void RefreshFileList(FrmVodE& w) {
     skipStep([&] { w.ListHigh.Clear(); });
-    skipStep([&] { w.File5.setPattern(w.Combo5.Text()); });
+    // An unchanged pattern is not assigned again: the list was just read for this
+    // folder, and a second read would only cost time.
+    if (w.File5.Pattern() != w.Combo5.Text()) {
+        skipStep([&] { w.File5.setPattern(w.Combo5.Text()); });
+    }
     const QString dir = library::withTrailingSeparator(w.File5.Path());
 
     const std::int32_t n = w.File5.ListCount();

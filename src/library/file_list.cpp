@@ -108,7 +108,9 @@ void FrmVodE::File5_Click() {
     ClipwasLast = forms::False;
     skipStep([&] { textProfileName.setText(library::nameBeforeFirstDot(fileName)); });
     skipStep([&] { lblPubPath.setCaption(forms::Trim(path)); });
-    skipStep([&] { File5.setPattern(Combo5.Text()); });
+    if (File5.Pattern() != Combo5.Text()) {
+        skipStep([&] { File5.setPattern(Combo5.Text()); });
+    }
 
     // 9. The hidden thumbnail's box.
     skipStep([&] { Imagex.setHeight(1575); });
