@@ -53,9 +53,14 @@ struct Fixture {
     std::unique_ptr<app::FrmVodE> window;
 };
 
+// Made on first use and ended before the application object, whose widgets it holds.
+std::unique_ptr<Fixture> theFixture;
+
 Fixture& fixture() {
-    static Fixture f;
-    return f;
+    if (!theFixture) {
+        theFixture = std::make_unique<Fixture>();
+    }
+    return *theFixture;
 }
 
 void BM_QImageReaderDecode(benchmark::State& state) {
@@ -114,5 +119,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theFixture.reset();
     return 0;
 }

@@ -154,6 +154,14 @@ TEST_F(Browser, BackReturnsToTheFirstFolderAndRecordsIt) {
     EXPECT_EQ(w().ListDirs.List(2), pathOf("Support/Materials"));
 }
 
+TEST_F(Browser, DriveChangeTakesTheFolderListToTheDrive) {
+    makeFolder("lib");
+    goTo("lib");
+    w().Drive5_Change();
+    EXPECT_EQ(w().Dir5.Path(), "/");
+    EXPECT_EQ(w().File5.Path(), "/");
+}
+
 TEST_F(Browser, CategoryButtonsFindFoldersInAnyCase) {
     makeFolder("support/MATERIALS/art");
     addImage("support/MATERIALS/art/Art_4.jpg");

@@ -46,8 +46,8 @@ TEST_F(OpenFile, DecodesOnceIntoEveryBox) {
     const forms::Picture opened = w().picSmall.Picture();
     ASSERT_EQ(opened.pixelWidth(), 40);
     ASSERT_EQ(opened.pixelHeight(), 30);
-    for (forms::PictureBox* box : {&w().PicImage, &w().Pic1, &w().Picture1, &w().Picture4,
-                                   &w().pic1grad})
+    for (forms::PictureBox* box :
+         {&w().PicImage, &w().Pic1, &w().Picture1, &w().Picture4, &w().pic1grad})
         EXPECT_TRUE(box->Picture().sharesImageWith(opened)) << box->Name().toStdString();
     EXPECT_TRUE(w().Imagex.Picture().sharesImageWith(opened));
     EXPECT_TRUE(w().Picture().sharesImageWith(opened));
@@ -156,6 +156,20 @@ TEST_F(OpenFile, CounterComesFromANumericSuffixOnly) {
         EXPECT_EQ(w().TextLoops.Text(), "0007") << name;
     }
     EXPECT_EQ(w().textProfileName.Text(), "my");
+}
+
+TEST_F(OpenFile, TallPicturesStretchTheHiddenThumbnailForGood) {
+    addImage("lib/tall.jpg", 10, 60); // 60 px = 1588 hundredths of a millimetre
+    addImage("lib/low.jpg", 10, 59);  // 59 px = 1561
+    w().Dir5_Click();
+    open("low.jpg");
+    EXPECT_FALSE(w().Imagex.Stretch());
+    open("tall.jpg");
+    EXPECT_TRUE(w().Imagex.Stretch());
+    open("low.jpg");
+    EXPECT_TRUE(w().Imagex.Stretch());
+    EXPECT_EQ(w().Imagex.widthTwips(), 3135);
+    EXPECT_EQ(w().Imagex.heightTwips(), 1575);
 }
 
 } // namespace
