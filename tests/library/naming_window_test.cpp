@@ -18,8 +18,8 @@ TEST_F(Naming, MissingPrefixFileAddsNothing) {
 }
 
 TEST_F(Naming, PrefixFileWithBomAndCrLfGivesItsLinesExactly) {
-    addFile("Support/Settings/MaterialsSamplerPrefix.txt",
-            "\xEF\xBB\xBF" "Art_\r\n\r\nB\xC3\xA9ton_\r\n");
+    addFile("Support/Settings/MaterialsSamplerPrefix.txt", "\xEF\xBB\xBF"
+                                                           "Art_\r\n\r\nB\xC3\xA9ton_\r\n");
     w().cmdOpen2Combo_Click();
     EXPECT_EQ(prefixes(w()), (QStringList{"Art_", "", u"Béton_"_qs}));
 }
