@@ -106,7 +106,14 @@ void FrmVodE::File5_Click() {
 
     // 5.-8. Source, name, path label, pattern.
     ClipwasLast = forms::False;
-    skipStep([&] { textProfileName.setText(library::nameBeforeFirstDot(fileName)); });
+    // The name is the part before the first "."; a name without one (or no entry
+    // selected) gives no name, and the name box keeps its text.
+    skipStep([&] {
+        if (!fileName.contains(u'.')) {
+            forms::raise(forms::err::invalidCall, File5.Name());
+        }
+        textProfileName.setText(library::nameBeforeFirstDot(fileName));
+    });
     skipStep([&] { lblPubPath.setCaption(forms::Trim(path)); });
     if (File5.Pattern() != Combo5.Text()) {
         skipStep([&] { File5.setPattern(Combo5.Text()); });

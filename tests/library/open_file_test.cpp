@@ -158,6 +158,16 @@ TEST_F(OpenFile, CounterComesFromANumericSuffixOnly) {
     EXPECT_EQ(w().textProfileName.Text(), "my");
 }
 
+TEST_F(OpenFile, NoSelectionGivesTheFolderAndKeepsTheName) {
+    w().textProfileName.setText("Wall_3");
+    ASSERT_EQ(w().File5.ListIndex(), -1);
+    w().File5_Click();
+    EXPECT_EQ(w().PubPath.toText(), pathOf("lib") + "/");
+    EXPECT_EQ(w().textProfileName.Text(), "Wall_3");
+    for (forms::PictureBox* box : pictureBoxes())
+        EXPECT_TRUE(keeps(*box)) << box->Name().toStdString();
+}
+
 TEST_F(OpenFile, TallPicturesStretchTheHiddenThumbnailForGood) {
     addImage("lib/tall.jpg", 10, 60); // 60 px = 1588 hundredths of a millimetre
     addImage("lib/low.jpg", 10, 59);  // 59 px = 1561
