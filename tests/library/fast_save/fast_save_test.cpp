@@ -337,6 +337,22 @@ TEST_F(FastSave, AFolderThatTakesNoFilesIsReportedAndNothingChanges) {
     expectLabelsUntouched();
 }
 
+TEST_F(FastSave, AnEncoderErrorIsShownWithItsSourceAndNothingIsWritten) {
+    // An empty material image: the encoder has nothing to sample and refuses to save.
+    window.picSmall.setAutoSize(false);
+    window.picSmall.setWidth(0);
+    ASSERT_EQ(window.picSmall.Width(), 0);
+    setPattern(QStringLiteral("*.jpg"));
+    AnsweringMessages messages;
+    const forms::ServicesScope scope(forms::Services{.messages = &messages});
+    fastSave();
+    ASSERT_EQ(messages.prompts.size(), 1);
+    EXPECT_TRUE(messages.prompts[0].endsWith(QStringLiteral(" cJPEG")))
+        << messages.prompts[0].toStdString();
+    EXPECT_TRUE(filesInFolder().isEmpty());
+    expectLabelsUntouched();
+}
+
 TEST_F(FastSave, PsdAsksFirstThenRefusesAndWritesNothing) {
     setPattern(QStringLiteral("*.psd"));
     fake.messages.expectMsgBox(QStringLiteral("Cannot save .psd format"));
