@@ -1,0 +1,64 @@
+// The main window on a real X server with a window manager: shown at its design size,
+// and maximized with the panels pinned to the screen's right edge.
+#include "app_fixture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+namespace app {
+namespace {
+
+using OnScreen = WindowTest;
+
+template <class P> bool waitFor(P done, int ms = 4000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+
+// With RAREVO_SCREENSHOTS set to a folder, keeps a picture of the screen for a person
+// to look at.
+void keepScreenshot(const char* name) {
+    const QString dir = qEnvironmentVariable("RAREVO_SCREENSHOTS");
+    if (!dir.isEmpty()) {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + u'/' + QLatin1String(name));
+    }
+}
+
+TEST_F(OnScreen, NormalWindowHasItsDesignClientArea) {
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    ASSERT_TRUE(waitFor([&] { return w.widget()->isVisible(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.widget()->size(), QSize(647, 529));
+    keepScreenshot("normal.png");
+}
+
+TEST_F(OnScreen, MaximizedPanelsMeetTheRightEdge) {
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    int resized = 0;
+    const forms::Event resize = w.Resize;
+    w.Resize = [&] {
+        ++resized;
+        resize();
+    };
+    w.setWindowState(2);
+    ASSERT_TRUE(waitFor([&] { return resized > 0; }));
+    QCoreApplication::processEvents();
+    const double clientWidth = w.ScaleWidth();
+    // Frame4 and Frame6 end where the window ends (within the frame's border).
+    EXPECT_NEAR(w.Frame4.Left() + w.Frame4.Width(), clientWidth, 8);
+    EXPECT_NEAR(w.Frame6.Left() + w.Frame6.Width(), clientWidth, 8);
+    EXPECT_DOUBLE_EQ(w.Frame7.Left(), w.Frame4.Left() + 1);
+    EXPECT_GT(w.Frame4.Left(), 647 - 312); // moved right of its normal place
+    keepScreenshot("maximized.png");
+}
+
+} // namespace
+} // namespace app
