@@ -47,13 +47,17 @@ TEST_F(Lifecycle, LoadCopiesTheWindowsTwipsIntoTheCanvasHolder) {
     EXPECT_DOUBLE_EQ(w.PicImage.Height(), w.Height());
 }
 
-TEST_F(Lifecycle, LoadSelectsTheFirstFileOfTheCurrentFolder) {
-    addFile(QStringLiteral("cwd/notes.txt"));
-    addFile(QStringLiteral("cwd/wall.jpg"));
+TEST_F(Lifecycle, LoadOpensTheFirstFileOfTheCurrentFolder) {
+    addFile(QStringLiteral("cwd/a_first.jpg"));
+    addFile(QStringLiteral("cwd/b_notes.txt"));
     QDir::setCurrent(folder() + QStringLiteral("/cwd"));
     FrmVodE& w = FrmVodE::instance();
-    EXPECT_EQ(w.File5.ListCount(), 2); // every file: the pattern is still the default
-    EXPECT_EQ(w.File5.ListIndex(), 0);
+    // The file list still has the default pattern: entry 0 of every file was selected
+    // and opened.
+    EXPECT_TRUE(w.PubPath.toText().endsWith(QStringLiteral("/cwd/a_first.jpg")))
+        << w.PubPath.toText().toStdString();
+    EXPECT_EQ(w.PicImage.Picture().pixelWidth(), 6);
+    EXPECT_EQ(w.Picture().pixelWidth(), 6); // and the window shows it
 }
 
 TEST_F(Lifecycle, LoadWithAnEmptyCurrentFolderSkipsTheSelection) {
@@ -119,6 +123,29 @@ TEST_F(Lifecycle, FirstActivationCountsAndRecordsSuffixes) {
     ASSERT_GE(high.size(), 3);
     EXPECT_EQ(high.mid(high.size() - 3), expected);
     EXPECT_EQ(w.File5.ListIndex(), 0);
+}
+
+TEST_F(Lifecycle, FirstStartOpensTheFirstLibraryImage) {
+    addFile(QStringLiteral("Support/Materials/Art_12.jpg"));
+    addFile(QStringLiteral("Support/Materials/Bio_7.jpg"));
+    addFile(QStringLiteral("Support/Materials/Art/Art_1.jpg")); // a subfolder lists no file
+    QDir().mkpath(folder() + QStringLiteral("/cwd"));
+    QDir::setCurrent(folder() + QStringLiteral("/cwd"));
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    ASSERT_EQ(w.File5.ListCount(), 2);
+    EXPECT_EQ(w.File5.ListIndex(), 0);
+    EXPECT_EQ(w.Label8(46).Caption(), QStringLiteral("2 Files"));
+    EXPECT_TRUE(samePath(w.PubPath.toText(), materials(folder()) + u'/' + w.File5.List(0)));
+    EXPECT_FALSE(w.PicImage.Picture().isNothing());
+    EXPECT_EQ(w.Picture().pixelWidth(), 6); // the window shows the opened image
+    EXPECT_EQ(w.Picture().pixelHeight(), 5);
+    // The folder change filled ListHigh, and the first activation adds every value again.
+    QStringList once;
+    for (std::int32_t i = 0; i < w.File5.ListCount(); ++i) {
+        once << forms::numberText(FrmVodE::SuffixValue(w.File5.List(i)));
+    }
+    EXPECT_EQ(entries(w.ListHigh), once + once);
 }
 
 TEST_F(Lifecycle, ReturningFromAnotherFormResetsIncrementAndPatternButNotTheFolder) {
