@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace forms {
 
@@ -82,8 +84,8 @@ QStringList subfoldersIn(const QString& folder) {
 DriveListBox::DriveListBox(Container& container, QString name, std::int16_t index)
     : ListControl(container, std::move(name), index, new detail::Bridge<QComboBox>(this)),
       m_drive(QStringLiteral("/")) {
-    setItems({QStringLiteral("/")});
-    m_listIndex = 0;
+    setItems(mountedDrives());
+    m_listIndex = static_cast<std::int32_t>(items().indexOf(m_drive));
     syncWidget();
     auto* combo = static_cast<QComboBox*>(m_widget.data());
     QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo, [this](int row) {
@@ -93,16 +95,42 @@ DriveListBox::DriveListBox(Container& container, QString name, std::int16_t inde
     });
 }
 
+QStringList DriveListBox::mountedDrives() {
+    // The root first, then the other mounted volumes by name; Qt already leaves out
+    // the pseudo file systems (proc, sysfs, ...).
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && volume.rootPath() != QStringLiteral("/")) {
+            roots << volume.rootPath();
+        }
+    }
+    roots.sort(Qt::CaseInsensitive);
+    roots.removeDuplicates();
+    roots.prepend(QStringLiteral("/"));
+    return roots;
+}
+
 void DriveListBox::setDrive(const QString& drive) {
-    // Every folder lies on the one drive "/"; a drive text names it when it starts with "/".
+    // A drive text names the volume that holds it; it must be a path.
     if (!drive.startsWith(QLatin1Char('/'))) {
         raise(err::deviceUnavailable, Name());
     }
-    const QString d = QStringLiteral("/");
-    if (d == m_drive) {
+    const QStorageInfo volume(drive);
+    const QString root = volume.isValid() ? volume.rootPath() : QString();
+    if (root.isEmpty() || !volume.isReady() ||
+        ::access(QFile::encodeName(root).constData(), R_OK | X_OK) != 0) {
+        raise(err::deviceUnavailable, Name());
+    }
+    if (root == m_drive) {
         return;
     }
-    m_drive = d;
+    if (!items().contains(root)) {
+        QStringList drives = items();
+        drives << root;
+        setItems(drives);
+    }
+    m_drive = root;
+    m_listIndex = static_cast<std::int32_t>(items().indexOf(m_drive));
     syncWidget();
     fire(Change);
 }

@@ -8,13 +8,15 @@
 
 namespace forms {
 
-// Drives of this system: the root "/" is the one drive.
+// Drives of this system: the mounted volumes, the root "/" first.
 class DriveListBox : public ListControl {
 public:
     DriveListBox(Container& container, QString name, std::int16_t index = -1);
     const QString& Drive() const { return m_drive; }
-    // A drive that cannot be read raises 68; otherwise Change when it changes.
+    // A drive is named by its root or any path on it. One that cannot be read raises 68
+    // and changes nothing; otherwise Change when it changes.
     void setDrive(const QString& drive);
+    static QStringList mountedDrives();
 
     Event Change;
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -152,17 +153,42 @@ TEST_F(FileListsTest, FolderWidgetRowsMapToEntries) {
     EXPECT_EQ(f.dir.Path(), first);
 }
 
-TEST_F(FileListsTest, DriveListHasTheRoot) {
+TEST_F(FileListsTest, DriveListHasTheMountedVolumesRootFirst) {
     Lists f;
     EXPECT_EQ(f.drive.Drive(), "/");
-    EXPECT_EQ(f.drive.ListCount(), 1);
-    try {
-        f.drive.setDrive("q:");
-        ADD_FAILURE() << "an unknown drive was accepted";
-    } catch (const forms::Error& e) {
-        EXPECT_EQ(e.number, 68);
+    EXPECT_EQ(f.drive.ListIndex(), 0);
+    ASSERT_GE(f.drive.ListCount(), 1);
+    EXPECT_EQ(f.drive.List(0), "/");
+    QStringList listed;
+    for (std::int32_t i = 0; i < f.drive.ListCount(); ++i) {
+        listed << f.drive.List(i);
     }
-    EXPECT_EQ(f.drive.Drive(), "/");
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (v.isValid() && v.isReady()) {
+            EXPECT_TRUE(listed.contains(v.rootPath())) << v.rootPath().toStdString();
+        }
+    }
+    for (const char* bad : {"q:", ""}) {
+        SCOPED_TRACE(bad);
+        try {
+            f.drive.setDrive(bad);
+            ADD_FAILURE() << "a drive that is no path was accepted";
+        } catch (const forms::Error& e) {
+            EXPECT_EQ(e.number, 68);
+        }
+        EXPECT_EQ(f.drive.Drive(), "/");
+    }
+}
+
+TEST_F(FileListsTest, APathNamesTheVolumeThatHoldsIt) {
+    Lists f;
+    const QString tmpRoot = QStorageInfo(QDir::tempPath()).rootPath();
+    int changes = 0;
+    f.drive.Change = [&] { ++changes; };
+    f.drive.setDrive(QDir::tempPath());
+    EXPECT_EQ(f.drive.Drive(), tmpRoot);
+    EXPECT_EQ(f.drive.List(f.drive.ListIndex()), tmpRoot);
+    EXPECT_EQ(changes, tmpRoot == "/" ? 0 : 1);
 }
 
 TEST(FilePatternTest, Table) {
