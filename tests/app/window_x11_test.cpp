@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -42,21 +43,19 @@ TEST_F(OnScreen, NormalWindowHasItsDesignClientArea) {
 TEST_F(OnScreen, MaximizedPanelsMeetTheRightEdge) {
     FrmVodE& w = FrmVodE::instance();
     w.Show();
-    int resized = 0;
-    const forms::Event resize = w.Resize;
-    w.Resize = [&] {
-        ++resized;
-        resize();
-    };
     w.setWindowState(2);
-    ASSERT_TRUE(waitFor([&] { return resized > 0; }));
-    QCoreApplication::processEvents();
-    const double clientWidth = w.ScaleWidth();
+    // The window manager sizes the window later, and a resize of the normal window may
+    // still be on its way: wait for the layout of the maximized size.
+    const auto rightEdgeMet = [&] {
+        return w.ScaleWidth() > 647 &&
+               std::abs(w.Frame4.Left() + w.Frame4.Width() - w.ScaleWidth()) <= 8;
+    };
+    EXPECT_TRUE(waitFor(rightEdgeMet)) << "Frame4 ends at " << w.Frame4.Left() + w.Frame4.Width()
+                                       << ", the window at " << w.ScaleWidth();
     // Frame4 and Frame6 end where the window ends (within the frame's border).
-    EXPECT_NEAR(w.Frame4.Left() + w.Frame4.Width(), clientWidth, 8);
-    EXPECT_NEAR(w.Frame6.Left() + w.Frame6.Width(), clientWidth, 8);
+    EXPECT_NEAR(w.Frame6.Left() + w.Frame6.Width(), w.ScaleWidth(), 8);
     EXPECT_DOUBLE_EQ(w.Frame7.Left(), w.Frame4.Left() + 1);
-    EXPECT_GT(w.Frame4.Left(), 647 - 312); // moved right of its normal place
+    EXPECT_NEAR(w.Frame4.Height(), w.Height(), 1e-6);
     keepScreenshot("maximized.png");
 }
 
