@@ -2,6 +2,7 @@
 // preview to their controls.
 
 #include "app/frmvode.h"
+#include "library/fast_save.h"
 
 namespace app {
 
@@ -40,6 +41,9 @@ void FrmVodE::bindLibrary() {
     VSImage.Change = [this] { VSImage_Change(); };
     VSImage.Scroll = [this] { VSImage_Scroll(); };
     lblPubPath.DblClick = [this] { lblPubPath_DblClick(); };
+
+    // Fast Save
+    bindFastSave(*this);
 }
 
 } // namespace app

@@ -25,8 +25,6 @@
 #include "platform/image_writers/atomic_write.h"
 #include "platform/image_writers/encoders.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
@@ -259,40 +257,4 @@ void bindFastSave(FrmVodE& window) {
     };
 }
 
-namespace {
-
-// The window's constructor wires each folder through its bind function; Fast Save has
-// none there. Until it has, the one main window is wired here when it is first shown,
-// before the user can reach the button: an application start-up function installs a
-// filter that looks at Show events only and wires a window whose button is unwired.
-class FastSaveWiring : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && FrmVodE::hasInstance()) {
-            FrmVodE& window = FrmVodE::instance();
-            if (!window.Command3.Click) {
-                bindFastSave(window);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
-
 } // namespace app
-
-namespace {
-void installFastSaveWiring() {
-    QCoreApplication::instance()->installEventFilter(
-        new app::FastSaveWiring(QCoreApplication::instance()));
-}
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(installFastSaveWiring)
-
-// Named by the link option in fast_save.cmake, so that the linker takes this file from
-// the static library (nothing else refers to it) and the start-up function runs.
-extern "C" const int rarevoFastSaveWiring = 1;

@@ -467,10 +467,9 @@ TEST_F(FastSave, HoveringTheButtonShowsTheProgramFolderForGood) {
 namespace app {
 namespace {
 
-TEST(FastSaveWiring, TheMainWindowIsWiredByTheTimeItIsShown) {
+TEST(FastSaveWiring, TheMainWindowIsWiredWhenItIsBuilt) {
     forms::testing::ScriptedServices fake;
     FrmVodE& window = FrmVodE::instance();
-    window.Show();
     EXPECT_TRUE(window.Command3.Click);
     EXPECT_TRUE(window.Command3.MouseMove);
     FrmVodE::discardInstance();
