@@ -155,5 +155,55 @@ TEST_F(Layout, ResizeFollowsTheWindowState) {
     EXPECT_DOUBLE_EQ(w.Frame4.Left(), 338);
 }
 
+// Shows the window, then maximizes it and waits for the maximized Resize.
+void maximize(FrmVodE& w) {
+    int resized = 0;
+    const forms::Event resize = w.Resize;
+    w.Resize = [&] {
+        ++resized;
+        resize();
+    };
+    w.setWindowState(2);
+    QDeadlineTimer deadline(3000);
+    while (resized == 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    w.Resize = resize;
+    ASSERT_EQ(resized, 1);
+}
+
+TEST_F(Layout, MaximizingWithAutoPastePastesTheClipboardFirst) {
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    w.ckAutoPaste.setValue(1);
+    QImage shot(8, 4, QImage::Format_RGB32);
+    shot.fill(Qt::green);
+    m_services.clipboard.picture = forms::Picture(shot);
+    maximize(w);
+    EXPECT_EQ(w.ClipwasLast, forms::True);
+    EXPECT_EQ(w.PicImage.Picture().pixelWidth(), 8);
+    EXPECT_NEAR(w.Frame4.Top(), w.Top() + 43, 1e-6); // and the layout still ran
+}
+
+TEST_F(Layout, MaximizingWithAutoPasteAndNoBitmapShowsNoMessage) {
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    w.ckAutoPaste.setValue(1);
+    m_services.clipboard.clear();
+    maximize(w); // an unexpected message box fails the test
+    EXPECT_EQ(w.ClipwasLast, forms::False);
+    EXPECT_TRUE(m_services.messages.shown.empty());
+    EXPECT_NEAR(w.Frame4.Top(), w.Top() + 43, 1e-6);
+}
+
+TEST_F(Layout, MaximizingWithoutAutoPasteLeavesTheCanvas) {
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    QImage shot(8, 4, QImage::Format_RGB32);
+    m_services.clipboard.picture = forms::Picture(shot);
+    maximize(w);
+    EXPECT_EQ(w.ClipwasLast, forms::False);
+}
+
 } // namespace
 } // namespace app
