@@ -194,10 +194,6 @@ public:
     void VSImage_Change();
     void VSImage_Scroll();
     void lblPubPath_DblClick();
-    // Shared rules of the file list: the count caption ("7 Files", "1 File") and the
-    // numeric suffix of a file name ("Art_12.jpg" -> 12). Defined in src/app.
-    static QString CountCaption(std::int32_t count);
-    static double SuffixValue(const QString& fileName);
 
     // ===== SketchUp bridge and colour palette (src/sketchup) ============================
     void Command6_Click();

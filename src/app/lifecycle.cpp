@@ -1,7 +1,8 @@
 // Start-up, activation and close of the main window.
 #include "app/design_builder.h"
 #include "app/frmvode.h"
-#include "app/paths.h"
+#include "library/browser_internal.h"
+#include "library/core/library_paths.h"
 #include "app/startup_timing.h"
 #include "forms/app.h"
 
@@ -87,11 +88,9 @@ void FrmVodE::Form_Activate() {
     if (WindowState() != 0 || firstLoad != forms::True) {
         return;
     }
-    step([&] { Dir5.setPath(joinPath(forms::App().Path, QStringLiteral("/Support/Materials/"))); });
-    for (std::int32_t i = 0; i < File5.ListCount(); ++i) {
-        step([&] { Label8(46).setCaption(CountCaption(File5.ListCount())); });
-        step([&] { ListHigh.AddItem(forms::numberText(SuffixValue(File5.List(i)))); });
-    }
+    // The library may spell its folders in another case when copied from elsewhere.
+    step([&] { Dir5.setPath(browser::belowProgramFolder(library::libraryRootFolder)); });
+    browser::AppendSuffixValues(*this);
     step([&] { File5.setSelected(0, true); });
     step([&] {
         setPicture(PicImage.Picture());
@@ -104,16 +103,6 @@ void FrmVodE::Form_Activate() {
 void FrmVodE::Form_QueryUnload(std::int16_t& /*Cancel*/, std::int16_t /*UnloadMode*/) {
     // Any close request ends the program at once; nothing is saved.
     forms::End();
-}
-
-QString FrmVodE::CountCaption(std::int32_t count) {
-    return forms::numberText(count) +
-           (count == 1 ? QStringLiteral(" File") : QStringLiteral(" Files"));
-}
-
-double FrmVodE::SuffixValue(const QString& fileName) {
-    const qsizetype underscore = fileName.lastIndexOf(u'_');
-    return forms::Val(underscore < 0 ? fileName : fileName.mid(underscore + 1));
 }
 
 } // namespace app

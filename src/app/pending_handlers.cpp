@@ -59,9 +59,6 @@ void FrmVodE::cmdGetTovik_Click(std::int16_t /*Index*/) {}
 
 // ----- src/library: Material library, naming and saving -----
 
-// Shared rules of the file list: the count caption ("7 Files", "1 File") and the
-// numeric suffix of a file name ("Art_12.jpg" -> 12). Defined in src/app.
-
 // ----- src/sketchup: SketchUp bridge and colour palette -----
 
 void FrmVodE::PauseTime() {}

@@ -1,5 +1,7 @@
 // Start-up, activation and close of the main window.
 #include "app_fixture.h"
+#include "library/core/browser_rules.h"
+#include "library/core/suffix.h"
 
 #include <QStringList>
 
@@ -143,7 +145,7 @@ TEST_F(Lifecycle, FirstStartOpensTheFirstLibraryImage) {
     // The folder change filled ListHigh, and the first activation adds every value again.
     QStringList once;
     for (std::int32_t i = 0; i < w.File5.ListCount(); ++i) {
-        once << forms::numberText(FrmVodE::SuffixValue(w.File5.List(i)));
+        once << forms::numberText(library::suffixValue(w.File5.List(i)).value_or(-1));
     }
     EXPECT_EQ(entries(w.ListHigh), once + once);
 }
@@ -208,9 +210,9 @@ TEST_F(Lifecycle, CloseRequestEndsTheProgramAtOnce) {
 }
 
 TEST(FileListRules, CountCaption) {
-    EXPECT_EQ(FrmVodE::CountCaption(7), QStringLiteral("7 Files"));
-    EXPECT_EQ(FrmVodE::CountCaption(1), QStringLiteral("1 File"));
-    EXPECT_EQ(FrmVodE::CountCaption(0), QStringLiteral("0 Files"));
+    EXPECT_EQ(library::countCaption(7), QStringLiteral("7 Files"));
+    EXPECT_EQ(library::countCaption(1), QStringLiteral("1 File"));
+    EXPECT_EQ(library::countCaption(0), QStringLiteral("0 Files"));
 }
 
 TEST(FileListRules, SuffixValue) {
@@ -219,7 +221,7 @@ TEST(FileListRules, SuffixValue) {
         {"Art_x.jpg", 0},   {"a_b_9.gif", 9},   {"_ 4.jpg", 4},         {"Misc_", 0},
     };
     for (const auto& [name, value] : cases) {
-        EXPECT_DOUBLE_EQ(FrmVodE::SuffixValue(QString::fromLatin1(name)), value) << name;
+        EXPECT_EQ(library::suffixValue(QString::fromLatin1(name)), std::optional<double>(value)) << name;
     }
 }
 
