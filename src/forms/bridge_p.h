@@ -30,6 +30,13 @@ public:
     void detach() { m_control = nullptr; }
 
 protected:
+    void showEvent(QShowEvent* e) override {
+        // A control that updates its widget lazily shows its state before the first paint.
+        if (m_control) {
+            m_control->updateWidget();
+        }
+        W::showEvent(e);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         W::mousePressEvent(e);
         if (m_control) {

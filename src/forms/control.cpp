@@ -127,6 +127,11 @@ Control::~Control() {
     delete m_widget.data();
 }
 
+QWidget* Control::widget() const {
+    updateWidget();
+    return m_widget;
+}
+
 void Control::setContainer(Container& container) {
     if (&container == m_container) {
         return;

@@ -172,7 +172,11 @@ public:
     // Mouse coordinates of this control's events, from widget pixels.
     virtual QPointF eventUnits(QPointF pixel) const;
 
-    QWidget* widget() const { return m_widget; }
+    // The widget, brought up to date first when the control shows its state lazily.
+    QWidget* widget() const;
+    // Makes the widget show the state held here. Controls that update their widget lazily
+    // (the lists) override it; it runs when the widget is shown or asked for.
+    virtual void updateWidget() const {}
 
 protected:
     // The widget is made by the derived control and owned by this object.

@@ -1,14 +1,17 @@
 #include "forms/filelists.h"
 
 #include "forms/bridge_p.h"
+#include "forms/lists_p.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QStorageInfo>
+#include <cstring>
 #include <dirent.h>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,35 +19,70 @@ namespace forms {
 
 namespace {
 
-// Lists entries of a folder by their type as stat reports it (links followed); never
-// opens an entry.
-QStringList entriesOfType(const QString& folder, bool wantFolders, bool hidden) {
-    const QByteArray native = QFile::encodeName(folder);
-    DIR* dir = ::opendir(native.constData());
+// The text of an entry's name, or nothing when the text would not name this very entry
+// again: ASCII always does; other names must be UTF-8 that survives the round trip (an
+// invalid byte decodes to U+FFFD, which encodes differently).
+std::optional<QString> faithfulText(const QByteArray& name) {
+    QString text = QFile::decodeName(name);
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            if (QFile::encodeName(text) != name) {
+                return std::nullopt;
+            }
+            break;
+        }
+    }
+    return text;
+}
+
+// Whether an entry is a folder (or a regular file): the type readdir reports, or, for a
+// link or a file system that reports none, the type stat reports (links followed).
+// Never opens the entry.
+bool isOfType(int folderFd, const dirent& e, bool wantFolder) {
+    if (e.d_type != DT_UNKNOWN && e.d_type != DT_LNK) {
+        return e.d_type == (wantFolder ? DT_DIR : DT_REG);
+    }
+    struct stat st {};
+    if (::fstatat(folderFd, e.d_name, &st, 0) != 0) {
+        return false;
+    }
+    return wantFolder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+}
+
+// The names of the folders (or regular files) of a folder that `accept` takes, in list
+// order. Raises 76 when the folder cannot be read.
+template <class Accept>
+QStringList entriesOfType(const QString& folder, bool wantFolders, bool hidden, Accept accept) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(QFile::encodeName(folder).constData()),
+                                                  &::closedir);
     if (!dir) {
         raise(err::pathNotFound, QStringLiteral("Path"));
     }
+    const int fd = ::dirfd(dir.get());
     QStringList names;
-    while (const dirent* e = ::readdir(dir)) {
-        const QByteArray name(e->d_name);
-        if (name == "." || name == "..") {
+    while (const dirent* e = ::readdir(dir.get())) {
+        const char* raw = e->d_name;
+        if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) {
             continue;
         }
-        if (!hidden && name.startsWith('.')) {
+        if (!hidden && raw[0] == '.') {
             continue;
         }
-        struct stat st {};
-        const QByteArray full = native + '/' + name;
-        if (::stat(full.constData(), &st) != 0) {
+        if (!isOfType(fd, *e, wantFolders)) {
             continue;
         }
-        if (wantFolders ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) {
-            names.append(QFile::decodeName(name));
+        std::optional<QString> text =
+            faithfulText(QByteArray::fromRawData(raw, qsizetype(std::strlen(raw))));
+        if (text && accept(*text)) {
+            names.append(std::move(*text));
         }
     }
-    ::closedir(dir);
     sortNames(names);
     return names;
+}
+
+QStringList entriesOfType(const QString& folder, bool wantFolders, bool hidden) {
+    return entriesOfType(folder, wantFolders, hidden, [](const QString&) { return true; });
 }
 
 QString normalisedFolder(const QString& path, const QString& relativeTo) {
@@ -86,7 +124,7 @@ DriveListBox::DriveListBox(Container& container, QString name, std::int16_t inde
       m_drive(QStringLiteral("/")) {
     setItems(mountedDrives());
     m_listIndex = static_cast<std::int32_t>(items().indexOf(m_drive));
-    syncWidget();
+    widgetChanged();
     auto* combo = static_cast<QComboBox*>(m_widget.data());
     QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo, [this](int row) {
         if (row >= 0 && row < ListCount()) {
@@ -131,18 +169,24 @@ void DriveListBox::setDrive(const QString& drive) {
     }
     m_drive = root;
     m_listIndex = static_cast<std::int32_t>(items().indexOf(m_drive));
-    syncWidget();
+    widgetChanged();
     fire(Change);
 }
 
-void DriveListBox::syncWidget() {
+void DriveListBox::syncWidget() const {
     auto* combo = static_cast<QComboBox*>(m_widget.data());
     if (!combo) {
         return;
     }
     QSignalBlocker block(combo);
-    combo->clear();
-    combo->addItems(items());
+    bool same = combo->count() == ListCount();
+    for (int i = 0; same && i < combo->count(); ++i) {
+        same = combo->itemText(i) == items()[i];
+    }
+    if (!same) {
+        combo->clear();
+        combo->addItems(items());
+    }
     combo->setCurrentIndex(static_cast<int>(items().indexOf(m_drive)));
 }
 
@@ -218,13 +262,12 @@ void DirListBox::userOpened(std::int32_t i) {
     }
 }
 
-void DirListBox::syncWidget() {
+void DirListBox::syncWidget() const {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     if (!list) {
         return;
     }
     QSignalBlocker block(list);
-    list->clear();
     // Ancestors from the root down, then the subfolders, indented like a tree.
     QStringList ancestors;
     for (QString p = m_path; !p.isEmpty();) {
@@ -234,19 +277,20 @@ void DirListBox::syncWidget() {
         }
         p = QFileInfo(p).path();
     }
+    QStringList rows;
+    rows.reserve(ancestors.size() + ListCount());
     int depth = 0;
     for (const QString& a : ancestors) {
-        list->addItem(QString(depth * 2, QLatin1Char(' ')) + a);
+        rows << QString(depth * 2, QLatin1Char(' ')) + a;
         ++depth;
     }
+    const QString indent(depth * 2, QLatin1Char(' '));
     for (const QString& s : items()) {
-        list->addItem(QString(depth * 2, QLatin1Char(' ')) + s);
+        rows << indent + s;
     }
-    if (m_listIndex >= 0) {
-        list->setCurrentRow(static_cast<int>(ancestors.size()) + m_listIndex);
-    } else {
-        list->setCurrentRow(static_cast<int>(ancestors.size()) - 1);
-    }
+    const int shownPath = static_cast<int>(ancestors.size()) - 1;
+    detail::showRowsAndSelection(list, rows,
+                                 m_listIndex >= 0 ? shownPath + 1 + m_listIndex : shownPath);
 }
 
 // ---- file list ---------------------------------------------------------------
@@ -257,8 +301,11 @@ FileListBox::FileListBox(Container& container, QString name, std::int16_t index)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(list, &QListWidget::itemClicked, list,
                      [this, list](QListWidgetItem* item) { userSelected(list->row(item)); });
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
-        if (row != ListIndex()) {
+    // Only a row the user selected counts: the view also moves its current row by itself,
+    // without selecting it (to the first row when it gets the focus).
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
+        const QListWidgetItem* item = list->item(row);
+        if (row != ListIndex() && item && item->isSelected()) {
             userSelected(row);
         }
     });
@@ -268,32 +315,12 @@ FileListBox::FileListBox(Container& container, QString name, std::int16_t index)
 }
 
 bool FileListBox::matches(const QString& name, const QString& patterns) {
-    const QStringList parts = patterns.split(QLatin1Char(';'));
-    for (QString part : parts) {
-        part = part.trimmed();
-        if (part.isEmpty()) {
-            continue;
-        }
-        if (part == QLatin1String("*") || part == QLatin1String("*.*")) {
-            return true;
-        }
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(part),
-                                    QRegularExpression::CaseInsensitiveOption);
-        if (re.match(name).hasMatch()) {
-            return true;
-        }
-    }
-    return false;
+    return NamePattern(patterns).matches(name);
 }
 
 void FileListBox::reload() {
-    QStringList names;
-    for (const QString& n : entriesOfType(m_path, false, m_hidden)) {
-        if (matches(n, m_pattern)) {
-            names.append(n);
-        }
-    }
-    setItems(names);
+    setItems(entriesOfType(m_path, false, m_hidden,
+                           [this](const QString& name) { return m_matcher.matches(name); }));
 }
 
 void FileListBox::setPath(const QString& path) {
@@ -313,6 +340,9 @@ void FileListBox::setPath(const QString& path) {
 
 void FileListBox::setPattern(const QString& pattern) {
     const bool changed = pattern != m_pattern;
+    if (changed) {
+        m_matcher = NamePattern(pattern);
+    }
     m_pattern = pattern;
     skipStep([&] { reload(); });
     if (changed) {
@@ -340,7 +370,7 @@ void FileListBox::setSelected(std::int32_t i, bool v) {
         setListIndex(i);
     } else if (m_listIndex == i) {
         m_listIndex = -1;
-        syncWidget();
+        widgetChanged();
     }
 }
 
@@ -354,24 +384,13 @@ void FileListBox::userSelected(std::int32_t i) {
     }
 }
 
-void FileListBox::syncWidget() {
+void FileListBox::syncWidget() const {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     if (!list) {
         return;
     }
     QSignalBlocker block(list);
-    bool same = list->count() == ListCount();
-    for (int i = 0; same && i < list->count(); ++i) {
-        same = list->item(i)->text() == items()[i];
-    }
-    if (!same) {
-        list->clear();
-        list->addItems(items());
-    }
-    list->setCurrentRow(m_listIndex);
-    if (m_listIndex < 0) {
-        list->clearSelection();
-    }
+    detail::showRowsAndSelection(list, items(), m_listIndex);
 }
 
 } // namespace forms

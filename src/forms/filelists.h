@@ -2,9 +2,12 @@
 
 // The drive, folder and file lists. They read the file system synchronously when their
 // path is set, so ListCount is right as soon as the assignment returns. Only regular
-// files are listed; FIFOs, devices and sockets are never listed or opened.
+// files are listed; FIFOs, devices and sockets are never listed or opened. A name that is
+// not valid UTF-8 is not listed either: its text would name another file (or none), so
+// an open or a save could land elsewhere.
 
 #include "forms/lists.h"
+#include "forms/name_pattern.h"
 
 namespace forms {
 
@@ -21,7 +24,7 @@ public:
     Event Change;
 
 protected:
-    void syncWidget() override;
+    void syncWidget() const override;
 
 private:
     QString m_drive;
@@ -48,7 +51,7 @@ public:
     void userOpened(std::int32_t i);
 
 protected:
-    void syncWidget() override;
+    void syncWidget() const override;
 
 private:
     int ancestorRows() const;
@@ -63,7 +66,8 @@ public:
     // at once (ListIndex -1); PathChange fires when the path changes.
     void setPath(const QString& path);
     // Patterns separated by ";" ("*.jpg;*.gif"), matched without regard to case; "*.*"
-    // matches every name. The entries are read again; PatternChange when it changes.
+    // matches every name. The entries are read again, also for an unchanged pattern;
+    // PatternChange when it changes.
     const QString& Pattern() const { return m_pattern; }
     void setPattern(const QString& pattern);
     // Whether names starting with "." are listed (the hidden files here).
@@ -85,12 +89,13 @@ public:
     static bool matches(const QString& name, const QString& patterns);
 
 protected:
-    void syncWidget() override;
+    void syncWidget() const override;
 
 private:
     void reload();
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
+    NamePattern m_matcher;
     bool m_hidden = false;
 };
 

@@ -1,6 +1,7 @@
 #include "forms/lists.h"
 
 #include "forms/bridge_p.h"
+#include "forms/lists_p.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,8 +13,64 @@ namespace err {
 inline constexpr int invalidArrayIndex = 381;
 }
 
+namespace detail {
+
+void showRows(QListWidget* list, const QStringList& rows) {
+    const int shown = list->count();
+    const int common = static_cast<int>(std::min<qsizetype>(shown, rows.size()));
+    int same = 0;
+    while (same < common && list->item(same)->text() == rows[same]) {
+        ++same;
+    }
+    if (same == 0 && shown > 0) {
+        list->clear();
+    } else if (shown > same) {
+        list->model()->removeRows(same, shown - same);
+    }
+    if (same < rows.size()) {
+        list->addItems(same == 0 ? rows : rows.mid(same));
+    }
+}
+
+void showRowsAndSelection(QListWidget* list, const QStringList& rows, int selected) {
+    showRows(list, rows);
+    list->setCurrentRow(selected);
+    if (selected < 0) {
+        list->clearSelection();
+    }
+}
+
+} // namespace detail
+
 ListControl::ListControl(Container& container, QString name, std::int16_t index, QWidget* widget)
     : Control(container, std::move(name), index, widget) {}
+
+void ListControl::widgetChanged() {
+    m_widgetStale = true;
+    if (m_updateQueued || !m_widget) {
+        return;
+    }
+    m_updateQueued = true;
+    // The widget is the context: a widget deleted with its control drops the call.
+    QMetaObject::invokeMethod(
+        m_widget.data(),
+        [this] {
+            m_updateQueued = false;
+            // A hidden widget waits until it is shown: nobody sees it meanwhile.
+            if (m_widget && m_widget->isVisible()) {
+                updateWidget();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void ListControl::updateWidget() const {
+    if (!m_widgetStale || !m_widget) {
+        return;
+    }
+    m_widgetStale = false;
+    syncWidget();
+}
 
 void ListControl::checkIndex(std::int32_t i) const {
     if (i < 0 || i >= ListCount()) {
@@ -34,7 +91,7 @@ QString ListControl::List(std::int32_t i) const {
 void ListControl::setList(std::int32_t i, const QString& text) {
     checkIndex(i);
     m_items[i] = text;
-    syncWidget();
+    widgetChanged();
 }
 
 void ListControl::setListIndex(std::int32_t i) {
@@ -43,7 +100,7 @@ void ListControl::setListIndex(std::int32_t i) {
     }
     const bool changed = i != m_listIndex;
     m_listIndex = i;
-    syncWidget();
+    widgetChanged();
     if (i >= 0 || changed) {
         fire(Click);
     }
@@ -64,7 +121,7 @@ void ListControl::setTopIndex(std::int32_t i) {
         raise(err::invalidPropertyValue, Name());
     }
     m_topIndex = i;
-    syncWidget();
+    widgetChanged();
 }
 
 void ListControl::AddItem(const QString& text, std::int32_t index) {
@@ -88,7 +145,7 @@ void ListControl::AddItem(const QString& text, std::int32_t index) {
         ++m_listIndex;
     }
     m_newIndex = at;
-    syncWidget();
+    widgetChanged();
 }
 
 void ListControl::RemoveItem(std::int32_t index) {
@@ -102,7 +159,7 @@ void ListControl::RemoveItem(std::int32_t index) {
     } else if (m_listIndex > index) {
         --m_listIndex;
     }
-    syncWidget();
+    widgetChanged();
 }
 
 void ListControl::Clear() {
@@ -111,7 +168,7 @@ void ListControl::Clear() {
     m_listIndex = -1;
     m_newIndex = -1;
     m_topIndex = 0;
-    syncWidget();
+    widgetChanged();
 }
 
 void ListControl::setItems(const QStringList& items) {
@@ -120,7 +177,7 @@ void ListControl::setItems(const QStringList& items) {
     m_listIndex = -1;
     m_newIndex = -1;
     m_topIndex = 0;
-    syncWidget();
+    widgetChanged();
 }
 
 // ---- list box --------------------------------------------------------------
@@ -129,8 +186,11 @@ ListBox::ListBox(Container& container, QString name, std::int16_t index)
     : ListControl(container, std::move(name), index, new detail::Bridge<QListWidget>(this)) {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this](int row) {
-        if (row != ListIndex()) {
+    // Only a row the user selected counts: the view also moves its current row by itself,
+    // without selecting it (to the first row when it gets the focus).
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
+        const QListWidgetItem* item = list->item(row);
+        if (row != ListIndex() && item && item->isSelected()) {
             userSelected(row);
         }
     });
@@ -155,7 +215,7 @@ void ListBox::setSelected(std::int32_t i, bool v) {
         setListIndex(i);
     } else if (m_listIndex == i) {
         m_listIndex = -1;
-        syncWidget();
+        widgetChanged();
     }
 }
 
@@ -178,27 +238,13 @@ void ListBox::userSelected(std::int32_t i) {
     }
 }
 
-void ListBox::syncWidget() {
+void ListBox::syncWidget() const {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     if (!list) {
         return;
     }
     QSignalBlocker block(list);
-    if (list->count() != ListCount() || [&] {
-            for (int i = 0; i < list->count(); ++i) {
-                if (list->item(i)->text() != m_items[i]) {
-                    return true;
-                }
-            }
-            return false;
-        }()) {
-        list->clear();
-        list->addItems(m_items);
-    }
-    list->setCurrentRow(m_listIndex);
-    if (m_listIndex < 0) {
-        list->clearSelection();
-    }
+    detail::showRowsAndSelection(list, m_items, m_listIndex);
 }
 
 // ---- combo box -------------------------------------------------------------
@@ -227,7 +273,7 @@ void ComboBox::setStyle(std::int16_t s) {
                              [this](const QString& t) { userEdited(t); });
         }
     }
-    syncWidget();
+    widgetChanged();
 }
 
 void ComboBox::setText(const QString& text) {
@@ -246,7 +292,7 @@ void ComboBox::setText(const QString& text) {
     }
     m_text = text;
     m_listIndex = static_cast<std::int32_t>(m_items.indexOf(text));
-    syncWidget();
+    widgetChanged();
     fire(Change);
 }
 
@@ -261,7 +307,7 @@ void ComboBox::setListIndex(std::int32_t i) {
     } else if (m_style == 2) {
         m_text.clear();
     }
-    syncWidget();
+    widgetChanged();
     if (i >= 0 || changed) {
         fire(Click);
     }
@@ -277,7 +323,7 @@ void ComboBox::userSelected(std::int32_t i) {
     }
 }
 
-void ComboBox::syncWidget() {
+void ComboBox::syncWidget() const {
     auto* combo = static_cast<QComboBox*>(m_widget.data());
     if (!combo) {
         return;
@@ -292,7 +338,8 @@ void ComboBox::syncWidget() {
         combo->addItems(m_items);
     }
     combo->setCurrentIndex(m_listIndex);
-    if (combo->isEditable()) {
+    // Setting the same text again would move the user's cursor to the end.
+    if (combo->isEditable() && combo->currentText() != m_text) {
         QSignalBlocker blockEdit(combo->lineEdit());
         combo->setEditText(m_text);
     }

@@ -34,11 +34,19 @@ public:
     void RemoveItem(std::int32_t index);
     void Clear();
 
+    void updateWidget() const override;
+
 protected:
     ListControl(Container& container, QString name, std::int16_t index, QWidget* widget);
     // Replaces all entries without events; the selection becomes -1.
     void setItems(const QStringList& items);
-    virtual void syncWidget() = 0;
+    // Records that the widget no longer shows the entries or the selection. The entries
+    // here stay the truth; the widget follows once per event-loop turn while it is
+    // visible, when it is shown, or when it is asked for, so filling a list entry by
+    // entry costs one widget update, and a hidden list none.
+    void widgetChanged();
+    // Makes the widget show the entries and the selection (whatever it showed before).
+    virtual void syncWidget() const = 0;
     const QStringList& items() const { return m_items; }
     void setListIndexSilently(std::int32_t i) { m_listIndex = i; }
     void checkIndex(std::int32_t i) const;
@@ -49,6 +57,10 @@ protected:
     std::int32_t m_newIndex = -1;
     std::int32_t m_topIndex = 0;
     bool m_sorted = false;
+
+private:
+    mutable bool m_widgetStale = false;
+    bool m_updateQueued = false;
 };
 
 class ListBox : public ListControl {
@@ -66,7 +78,7 @@ public:
     void userSelected(std::int32_t i);
 
 protected:
-    void syncWidget() override;
+    void syncWidget() const override;
 };
 
 class ComboBox : public ListControl {
@@ -87,7 +99,7 @@ public:
     void userSelected(std::int32_t i);
 
 protected:
-    void syncWidget() override;
+    void syncWidget() const override;
 
 private:
     QString m_text;

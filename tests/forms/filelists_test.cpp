@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -191,18 +192,99 @@ TEST_F(FileListsTest, APathNamesTheVolumeThatHoldsIt) {
     EXPECT_EQ(changes, tmpRoot == "/" ? 0 : 1);
 }
 
+// Names made from raw bytes: the file system takes any byte but "/" and NUL.
+class RawNamesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(tmp.isValid()); }
+    QByteArray raw(const QByteArray& name) const {
+        return QFile::encodeName(tmp.path()) + '/' + name;
+    }
+    void createFile(const QByteArray& name) {
+        const int fd = ::open(raw(name).constData(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+        ASSERT_GE(fd, 0) << name.toHex().toStdString();
+        ::close(fd);
+    }
+    void createFolder(const QByteArray& name) {
+        ASSERT_EQ(::mkdir(raw(name).constData(), 0700), 0) << name.toHex().toStdString();
+    }
+    QTemporaryDir tmp;
+};
+
+TEST_F(RawNamesTest, NamesThatAreNotUtf8AreNotListed) {
+    createFile("ok.jpg");
+    createFile("\xc3\x84pfel.jpg");          // "Äpfel.jpg", valid UTF-8
+    createFile("bad\xff.jpg");               // a byte that never starts a character
+    createFile("half\xc3.jpg");              // a sequence cut short
+    createFile("over\xc0\xaflong.jpg");      // an overlong "/"
+    createFile("\xed\xa0\x80surrogate.jpg"); // an encoded surrogate
+    createFile("latin\xe9.jpg");             // "latiné" in Latin-1
+    createFolder("\xc3\x96lzweig");          // "Ölzweig"
+    createFolder("dir\xfe");
+    Lists f;
+    for (const char* pattern : {"*.jpg", "*.*"}) {
+        SCOPED_TRACE(pattern);
+        f.file.setPattern(pattern);
+        f.file.setPath(tmp.path());
+        EXPECT_EQ(entries(f.file), (QStringList{"ok.jpg", QString::fromUtf8("\xc3\x84pfel.jpg")}));
+    }
+    // Every listed name leads to the file it shows.
+    for (std::int32_t i = 0; i < f.file.ListCount(); ++i) {
+        EXPECT_TRUE(QFileInfo(tmp.path() + "/" + f.file.List(i)).isFile()) << i;
+    }
+    f.dir.setPath(tmp.path());
+    EXPECT_EQ(entries(f.dir),
+              (QStringList{QDir::cleanPath(tmp.path()) + QString::fromUtf8("/\xc3\x96lzweig")}));
+    f.dir.userOpened(0);
+    EXPECT_EQ(f.dir.Path(), QDir::cleanPath(tmp.path()) + QString::fromUtf8("/\xc3\x96lzweig"));
+}
+
+TEST_F(RawNamesTest, LinksCountAsWhatTheyLeadTo) {
+    createFile("file.jpg");
+    createFolder("folder");
+    ASSERT_EQ(::symlink("folder", raw("toFolder").constData()), 0);
+    ASSERT_EQ(::symlink("file.jpg", raw("toFile.jpg").constData()), 0);
+    ASSERT_EQ(::mkfifo(raw("pipe").constData(), 0600), 0);
+    ASSERT_EQ(::symlink("pipe", raw("toPipe.jpg").constData()), 0);
+    ASSERT_EQ(::symlink("toSelf", raw("toSelf").constData()), 0);
+    Lists f;
+    f.file.setPattern("*.*");
+    f.file.setPath(tmp.path());
+    EXPECT_EQ(entries(f.file), (QStringList{"file.jpg", "toFile.jpg"}));
+    f.dir.setPath(tmp.path());
+    const QString root = QDir::cleanPath(tmp.path());
+    EXPECT_EQ(entries(f.dir), (QStringList{root + "/folder", root + "/toFolder"}));
+}
+
 TEST(FilePatternTest, Table) {
     struct Case {
         const char* name;
         const char* pattern;
         bool match;
     };
-    const Case cases[] = {{"A.JPG", "*.jpg", true},       {"a.jpeg", "*.jpg", false},
-                          {"a.jpg", "*.gif;*.jpg", true}, {"a", "*.*", true},
-                          {"a.b.c", "*.c", true},         {"a.jpg", "", false},
-                          {"abc.txt", "a?c.*", true},     {"ac.txt", "a?c.*", false}};
+    const Case cases[] = {{"A.JPG", "*.jpg", true},
+                          {"a.jpeg", "*.jpg", false},
+                          {"a.jpg", "*.gif;*.jpg", true},
+                          {"a", "*.*", true},
+                          {"a.b.c", "*.c", true},
+                          {"a.jpg", "", false},
+                          {"abc.txt", "a?c.*", true},
+                          {"ac.txt", "a?c.*", false},
+                          {".jpg", "*.jpg", true},
+                          {"jpg", "*.jpg", false},
+                          {"a.jpg.bak", "*.jpg", false},
+                          {"xjpg", "*jpg", true},
+                          {"ABC.TXT", "abc.txt", true},
+                          {"abc.txt.old", "abc.txt", false},
+                          {"b.jpg", "[ab].jpg", true},
+                          {"c.jpg", "[ab].jpg", false},
+                          {"a.gif", " *.jpg ; *.GIF ", true},
+                          {"a.tif", ";;", false},
+                          {"\xc3\x84PFEL.JPG", "\xc3\xa4pfel.jpg", true},
+                          {"a.jpg", "*", true}};
     for (const Case& c : cases) {
-        EXPECT_EQ(forms::FileListBox::matches(c.name, c.pattern), c.match)
+        EXPECT_EQ(
+            forms::FileListBox::matches(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)),
+            c.match)
             << c.name << " ~ " << c.pattern;
     }
 }
