@@ -30,7 +30,15 @@ QColor toQColor(Color c) {
 }
 
 QFont Font::toQFont() const {
-    QFont f(name);
+    QFont f;
+    // The classic dialog font is a narrow sans with Arial-like widths; Liberation Sans
+    // has Arial's metrics, so captions fit the design sizes (DejaVu Sans is wider).
+    if (name.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
+        f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                       QStringLiteral("DejaVu Sans")});
+    } else {
+        f.setFamilies({name});
+    }
     f.setPointSizeF(size);
     f.setBold(bold);
     f.setItalic(italic);

@@ -1,5 +1,7 @@
 #include "forms/forms.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,3 +110,15 @@ TEST(UnitsTest, MouseEventsReportTheControlsUnits) {
 }
 
 } // namespace
+
+TEST(FontTest, TheDesignFontIsANarrowSansWithArialWidths) {
+    const forms::Font design;
+    const QFont f = design.toQFont();
+    EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_DOUBLE_EQ(f.pointSizeF(), 8.25);
+    // "Increment" must fit beside the box of its 69-pixel design check box.
+    EXPECT_LE(QFontMetrics(f).horizontalAdvance(QStringLiteral("Increment")), 52);
+    forms::Font other;
+    other.name = QStringLiteral("DejaVu Serif");
+    EXPECT_EQ(QFontInfo(other.toQFont()).family(), QStringLiteral("DejaVu Serif"));
+}
