@@ -359,21 +359,6 @@ QString FileListBox::FileName() const {
     return m_listIndex >= 0 ? items()[m_listIndex] : QString();
 }
 
-bool FileListBox::Selected(std::int32_t i) const {
-    checkIndex(i);
-    return i == m_listIndex;
-}
-
-void FileListBox::setSelected(std::int32_t i, bool v) {
-    checkIndex(i);
-    if (v) {
-        setListIndex(i);
-    } else if (m_listIndex == i) {
-        m_listIndex = -1;
-        widgetChanged();
-    }
-}
-
 void FileListBox::Refresh() {
     skipStep([&] { reload(); });
 }

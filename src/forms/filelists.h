@@ -75,8 +75,8 @@ public:
     void setHidden(bool h);
     // The selected name, "" when none.
     QString FileName() const;
-    bool Selected(std::int32_t i) const;
-    void setSelected(std::int32_t i, bool v);
+    using ListControl::Selected;
+    using ListControl::setSelected;
     // Reads the folder again; the selection is cleared.
     void Refresh();
 

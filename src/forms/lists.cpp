@@ -204,12 +204,12 @@ ListBox::ListBox(Container& container, QString name, std::int16_t index)
     setForeColor(systemWindowText);
 }
 
-bool ListBox::Selected(std::int32_t i) const {
+bool ListControl::Selected(std::int32_t i) const {
     checkIndex(i);
     return i == m_listIndex;
 }
 
-void ListBox::setSelected(std::int32_t i, bool v) {
+void ListControl::setSelected(std::int32_t i, bool v) {
     checkIndex(i);
     if (v) {
         setListIndex(i);

@@ -50,6 +50,11 @@ protected:
     const QStringList& items() const { return m_items; }
     void setListIndexSilently(std::int32_t i) { m_listIndex = i; }
     void checkIndex(std::int32_t i) const;
+    // Selection of entry i for the lists that offer it (single selection: true selects
+    // it and raises Click, false clears the selection when it is i). Out of range
+    // raises 381.
+    bool Selected(std::int32_t i) const;
+    void setSelected(std::int32_t i, bool v);
 
     QStringList m_items;
     std::vector<std::int32_t> m_itemData;
@@ -66,10 +71,8 @@ private:
 class ListBox : public ListControl {
 public:
     ListBox(Container& container, QString name, std::int16_t index = -1);
-    // Selection of entry i (single selection: true selects it and raises Click, false
-    // clears the selection when it is i). Out of range raises 381.
-    bool Selected(std::int32_t i) const;
-    void setSelected(std::int32_t i, bool v);
+    using ListControl::Selected;
+    using ListControl::setSelected;
     // The selected entry's text; setting a text that equals an entry selects it (Click).
     QString Text() const;
     void setText(const QString& text);
