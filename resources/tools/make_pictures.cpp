@@ -17,14 +17,14 @@
 
 namespace {
 
-QByteArray encode(const QImage& img, const app::design::PictureSpec& spec) {
-    if (spec.format == u"JPEG") {
+QByteArray encode(const QImage& img, const app::design::PictureKind& picture) {
+    if (picture.format == u"JPEG") {
         return gen::encodeJpeg(img);
     }
-    if (spec.format == u"GIF") {
+    if (picture.format == u"GIF") {
         return gen::encodeGif(img);
     }
-    if (spec.format == u"ICO") {
+    if (picture.format == u"ICO") {
         return gen::encodeIco256(img);
     }
     return gen::encodeBmp24(img);
@@ -141,15 +141,15 @@ int main(int argc, char** argv) {
         }
     }
     for (const auto& extra : app::design::extraPictures()) {
-        const auto spec = app::design::parsePicture(QString::fromLatin1(extra.spec));
-        if (!spec) {
+        const auto picture = app::design::parsePicture(QString::fromLatin1(extra.picture));
+        if (!picture) {
             std::fprintf(stderr, "make_pictures: bad picture %s\n", extra.name);
             return 1;
         }
-        const QString file = app::design::pictureFileName(extra.name, *spec);
-        files.push_back(
-            {file, encode(gen::designPicture(QLatin1String(extra.name), spec->width, spec->height),
-                          *spec)});
+        const QString file = app::design::pictureFileName(extra.name, *picture);
+        files.push_back({file, encode(gen::designPicture(QLatin1String(extra.name), picture->width,
+                                                         picture->height),
+                                      *picture)});
     }
     std::sort(files.begin(), files.end(),
               [](const Named& a, const Named& b) { return a.file.toLatin1() < b.file.toLatin1(); });

@@ -62,21 +62,21 @@ QString kindOf(const QByteArray& bytes) {
     return {};
 }
 
-void expectPicture(const QString& file, const PictureSpec& spec) {
+void expectPicture(const QString& file, const PictureKind& picture) {
     SCOPED_TRACE(file.toStdString());
     const resources::EmbeddedFile* embedded = resources::findDesignPicture(file.toStdString());
     ASSERT_NE(embedded, nullptr);
     const QByteArray bytes(reinterpret_cast<const char*>(embedded->data),
                            static_cast<qsizetype>(embedded->size));
-    EXPECT_EQ(kindOf(bytes), spec.format);
+    EXPECT_EQ(kindOf(bytes), picture.format);
     const QImage image = QImage::fromData(bytes);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.width(), spec.width);
-    EXPECT_EQ(image.height(), spec.height);
-    if (spec.format == u"BMP" && spec.bits != 0) {
-        EXPECT_EQ(static_cast<unsigned char>(bytes[28]), spec.bits); // biBitCount
+    EXPECT_EQ(image.width(), picture.width);
+    EXPECT_EQ(image.height(), picture.height);
+    if (picture.format == u"BMP" && picture.bits != 0) {
+        EXPECT_EQ(static_cast<unsigned char>(bytes[28]), picture.bits); // biBitCount
     }
-    if (spec.format == u"ICO") {
+    if (picture.format == u"ICO") {
         EXPECT_EQ(static_cast<unsigned char>(bytes[6 + 2]), 0); // 0 means 256 colours
         EXPECT_EQ(static_cast<unsigned char>(bytes[6 + 6]), 8); // bits per pixel
     }
@@ -96,9 +96,9 @@ TEST(DesignPictures, EveryPictureOfTheRowsIsThereInItsKindAndSize) {
     }
     EXPECT_EQ(count, 54);
     for (const auto& extra : extraPictures()) {
-        const auto spec = parsePicture(QString::fromLatin1(extra.spec));
-        ASSERT_TRUE(spec.has_value());
-        expectPicture(pictureFileName(extra.name, *spec), *spec);
+        const auto picture = parsePicture(QString::fromLatin1(extra.picture));
+        ASSERT_TRUE(picture.has_value());
+        expectPicture(pictureFileName(extra.name, *picture), *picture);
     }
 }
 
@@ -106,7 +106,7 @@ TEST(DesignPictures, TheGradientAndSamplerPicturesHaveTheirDesignSizes) {
     // The pictures other parts of the program read as buffers, by their exact design.
     struct Case {
         const char* file;
-        PictureSpec spec;
+        PictureKind picture;
     };
     const Case cases[] = {
         {"Picture5.jpg", {"JPEG", 728, 410, 0}},       {"Picture6.jpg", {"JPEG", 728, 410, 0}},
@@ -116,7 +116,7 @@ TEST(DesignPictures, TheGradientAndSamplerPicturesHaveTheirDesignSizes) {
         {"Command18_0.gif", {"GIF", 20, 10, 0}},       {"cmdReMat.jpg", {"JPEG", 5, 5, 0}},
     };
     for (const Case& c : cases) {
-        expectPicture(QString::fromLatin1(c.file), c.spec);
+        expectPicture(QString::fromLatin1(c.file), c.picture);
     }
 }
 

@@ -62,14 +62,14 @@ std::optional<std::uint32_t> parseColor(const QString& text) {
     return static_cast<std::uint32_t>(m.captured(1).toULong(nullptr, 16));
 }
 
-std::optional<PictureSpec> parsePicture(const QString& spec) {
+std::optional<PictureKind> parsePicture(const QString& picture) {
     static const QRegularExpression re(
         QStringLiteral(R"(^(JPEG|GIF|BMP|ICO)(?:, (\d+) bits)? (\d+)x(\d+)$)"));
-    const auto m = re.match(spec);
+    const auto m = re.match(picture);
     if (!m.hasMatch()) {
         return std::nullopt;
     }
-    PictureSpec p;
+    PictureKind p;
     p.format = m.captured(1);
     p.bits = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
     p.width = m.captured(3).toInt();
@@ -180,13 +180,14 @@ std::optional<DesignValues> parseValues(const char* column) {
     return v;
 }
 
-QString pictureFileName(const char* controlName, const PictureSpec& spec) {
+QString pictureFileName(const char* controlName, const PictureKind& picture) {
     const ControlName n = parseName(controlName);
     QString file = n.base;
     if (n.index >= 0) {
         file += u'_' + QString::number(n.index);
     }
-    const QString ext = spec.format == u"JPEG" ? QStringLiteral("jpg") : spec.format.toLower();
+    const QString ext =
+        picture.format == u"JPEG" ? QStringLiteral("jpg") : picture.format.toLower();
     return file + u'.' + ext;
 }
 

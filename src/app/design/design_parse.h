@@ -14,7 +14,7 @@ namespace app::design {
 enum class Scale { Default, Pixels, Twips };
 
 // "picture JPEG 15x15", "picture BMP, 24 bits 383x585"
-struct PictureSpec {
+struct PictureKind {
     QString format; // "JPEG", "GIF", "BMP", "ICO"
     int width = 0;
     int height = 0;
@@ -36,7 +36,7 @@ struct DesignState {
     std::optional<std::uint32_t> border;
     Scale scale = Scale::Default;
     std::optional<double> fontSize; // points of MS Sans Serif; 8.25 when absent
-    std::optional<PictureSpec> picture;
+    std::optional<PictureKind> picture;
 };
 
 struct DesignValues {
@@ -60,11 +60,11 @@ ControlName parseName(const char* name);
 // Each returns nullopt for a column it cannot read (a typo in a design row).
 std::optional<DesignState> parseState(const char* state);
 std::optional<DesignValues> parseValues(const char* values);
-std::optional<PictureSpec> parsePicture(const QString& spec); // "JPEG 15x15"
-std::optional<std::uint32_t> parseColor(const QString& text); // "&H404040&"
+std::optional<PictureKind> parsePicture(const QString& picture); // "JPEG 15x15"
+std::optional<std::uint32_t> parseColor(const QString& text);    // "&H404040&"
 
 // The file name of a control's design picture: "cmdMatDirs(8)" -> "cmdMatDirs_8.jpg".
-QString pictureFileName(const char* controlName, const PictureSpec& spec);
+QString pictureFileName(const char* controlName, const PictureKind& picture);
 
 inline constexpr double defaultFontSize = 8.25;
 inline constexpr int twipsPerPixel = 15;

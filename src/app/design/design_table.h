@@ -74,7 +74,7 @@ const WindowDesign& mainWindowDesign();
 // Design pictures that belong to no control row: the window icon and the splash image.
 struct ExtraPicture {
     const char* name;
-    const char* spec; // "picture JPEG 438x401"
+    const char* picture; // "picture JPEG 438x401"
 };
 std::span<const ExtraPicture> extraPictures();
 
