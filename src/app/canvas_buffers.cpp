@@ -32,9 +32,7 @@ void sizeFrom(forms::PictureBox& box, BitmapBits& buffer) {
         const auto channels = static_cast<std::int32_t>(c) + 1;
         const std::size_t count = static_cast<std::size_t>(channels) * buffer.bmWidth *
                                   static_cast<std::size_t>(buffer.bmHeight);
-        // assign() reuses the old allocation when it is large enough: fresh memory is
-        // slow to touch for the first time.
-        buffer.Bits.assign(count, 0);
+        buffer.Bits.resetZeroed(count);
         buffer.channels = channels;
         buffer.width = buffer.bmWidth;
         buffer.height = buffer.bmHeight;

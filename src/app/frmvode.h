@@ -19,6 +19,7 @@
 // pixels; inside frames, twips.
 
 #include "app/design_builder.h"
+#include "app/zeroed_bytes.h"
 #include "forms/commondialog.h"
 #include "forms/control_array.h"
 #include "forms/controls.h"
@@ -51,7 +52,7 @@ struct BitmapBits {
     std::int32_t channels = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::vector<std::uint8_t> Bits;
+    ZeroedBytes Bits;
 
     bool isSized() const { return !Bits.empty(); }
     // Bits(c, x, y); the caller keeps within the bounds.
