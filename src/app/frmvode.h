@@ -32,6 +32,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -569,6 +570,10 @@ private:
     std::int16_t gradBlueEnd = 0;
     forms::Picture gradPic1; // unstretched copies of the two gradient pictures
     forms::Picture gradPic2;
+    // A click-crop size no picture box could hold, noted by the press and reported by
+    // the release, which then copies nothing; cleared by the next press and by a drag
+    // that re-places the band.
+    std::optional<forms::Error> m_refusedClickSize;
 
     // ===== Wiring, one function per folder ==============================================
     void applyWindowDesign(); // the window's own design: caption, colours, icon, size

@@ -7,8 +7,8 @@
 #include "app/frmvode.h"
 #include "forms/app.h"
 
-#include <map>
 #include <optional>
+#include <utility>
 
 namespace app {
 
@@ -16,25 +16,6 @@ namespace {
 
 constexpr std::int16_t leftButton = 1;
 constexpr std::int16_t rightButton = 2;
-
-// A click-crop size that no picture box could hold, noted at the press and reported by
-// the release, which then copies nothing. Cleared by the next press, and by a drag that
-// re-places the band (the drag, not the click size, then gives the rectangle).
-std::map<const FrmVodE*, forms::Error>& refusedClickSizes() {
-    static std::map<const FrmVodE*, forms::Error> refused;
-    return refused;
-}
-
-std::optional<forms::Error> takeRefusedClickSize(const FrmVodE* window) {
-    auto& refused = refusedClickSizes();
-    const auto it = refused.find(window);
-    if (it == refused.end()) {
-        return std::nullopt;
-    }
-    std::optional<forms::Error> error = it->second;
-    refused.erase(it);
-    return error;
-}
 
 canvas::Band bandOf(const forms::Shape& shape) {
     return {shape.Left(), shape.Top(), shape.Width(), shape.Height()};
@@ -55,7 +36,7 @@ ClickSize clickSizeOf(const FrmVodE& window) {
 void FrmVodE::Form_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, float X, float Y) {
     using forms::skipStep;
     doNotClip = forms::False;
-    refusedClickSizes().erase(this);
+    m_refusedClickSize.reset();
 
     if (Button == rightButton) {
         if (!Frame4.Visible()) {
@@ -89,10 +70,9 @@ void FrmVodE::Form_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, float 
             skipStep([&] { Shape1.setHeight(size.height); });
             skipStep([&] { Shape1.setWidth(size.width); });
         } else {
-            refusedClickSizes().insert_or_assign(
-                this, forms::Error(forms::err::invalidPropertyValue,
-                                   forms::standardDescription(forms::err::invalidPropertyValue),
-                                   Shape1.Name()));
+            m_refusedClickSize = forms::Error(
+                forms::err::invalidPropertyValue,
+                forms::standardDescription(forms::err::invalidPropertyValue), Shape1.Name());
         }
         zippo = forms::True;
     }
@@ -132,7 +112,7 @@ void FrmVodE::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, fl
         if (after != before) {
             Shape1.Move(after.left, after.top, after.width, after.height);
             if (cropping) {
-                refusedClickSizes().erase(this);
+                m_refusedClickSize.reset();
             }
         }
     });
@@ -147,7 +127,7 @@ void FrmVodE::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, fl
 void FrmVodE::Form_MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
                            float /*Y*/) {
     zippo = forms::False;
-    const std::optional<forms::Error> refusedSize = takeRefusedClickSize(this);
+    const std::optional<forms::Error> refusedSize = std::exchange(m_refusedClickSize, std::nullopt);
     try {
         if (!doNotClip) {
             if (refusedSize) {
