@@ -16,6 +16,7 @@
 #include "formats/jpeg/cjpeg.h"
 #include "forms/app.h"
 #include "forms/services.h"
+#include "libpng_reference.h"
 #include "library/fast_save.h"
 
 #include <QApplication>
@@ -25,11 +26,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <csetjmp>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <png.h>
 #include <string>
 #include <vector>
 
@@ -140,33 +139,7 @@ void BM_cJpegAlone(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(size);
 }
 
-void sinkWrite(png_structp png, png_bytep data, png_size_t length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + length);
-}
-
-void sinkFlush(png_structp) {}
-
-bool libpngWrite(const QImage& image, std::vector<std::uint8_t>& out) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, &out, sinkWrite, sinkFlush);
-    png_set_IHDR(png, info, image.width(), image.height(), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_set_bgr(png);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
-    for (int y = 0; y < image.height(); ++y) {
-        png_write_row(png, const_cast<png_bytep>(image.constScanLine(y)));
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
+using benchsupport::libpngWrite;
 
 void BM_LibpngAlone(benchmark::State& state) {
     std::vector<std::uint8_t> out;

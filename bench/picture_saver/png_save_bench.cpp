@@ -4,17 +4,16 @@
 // and filters, the same B, G, R, X rows transformed by libpng) into a reused buffer.
 // The goal for Fast Save is at most 1.2 times the reference.
 #include "formats/picture_saver/mod_gdiplus.h"
+#include "libpng_reference.h"
 #include "platform/image_writers/encoders.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <png.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -47,37 +46,7 @@ const QImage& picture() {
     return image;
 }
 
-struct Sink {
-    std::vector<std::uint8_t>* out;
-};
-
-void sinkWrite(png_structp png, png_bytep data, png_size_t length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + length);
-}
-
-void sinkFlush(png_structp) {}
-
-bool libpngWrite(const QImage& image, std::vector<std::uint8_t>& out) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, &out, sinkWrite, sinkFlush);
-    png_set_IHDR(png, info, image.width(), image.height(), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_set_bgr(png);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
-    for (int y = 0; y < image.height(); ++y) {
-        png_write_row(png, const_cast<png_bytep>(image.constScanLine(y)));
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
+using benchsupport::libpngWrite;
 
 void BM_LibpngToMemory(benchmark::State& state) {
     std::vector<std::uint8_t> out;
