@@ -154,9 +154,13 @@ void DriveListBox::setDrive(const QString& drive) {
         raise(err::deviceUnavailable, Name());
     }
     const QStorageInfo volume(drive);
-    const QString root = volume.isValid() ? volume.rootPath() : QString();
-    if (root.isEmpty() || !volume.isReady() ||
-        ::access(QFile::encodeName(root).constData(), R_OK | X_OK) != 0) {
+    QString root = volume.isValid() && volume.isReady() ? volume.rootPath() : QString();
+    // Where the mount table does not describe this file system (a chroot, a container),
+    // every existing folder lies on the one root.
+    if (root.isEmpty() && !volume.isValid() && QFileInfo(drive).isDir()) {
+        root = QStringLiteral("/");
+    }
+    if (root.isEmpty() || ::access(QFile::encodeName(root).constData(), R_OK | X_OK) != 0) {
         raise(err::deviceUnavailable, Name());
     }
     if (root == m_drive) {
