@@ -16,8 +16,8 @@
 #include "formats/jpeg/cjpeg.h"
 #include "forms/app.h"
 #include "forms/services.h"
-#include "libpng_reference.h"
 #include "library/fast_save.h"
+#include "png_reference.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,30 +34,8 @@
 
 namespace {
 
-// A texture-like picture: smooth waves with a little grain, compressible as a real
-// material image is, not pure noise and not flat.
-QImage materialImage() {
-    QImage picture(1024, 1024, QImage::Format_RGB32);
-    std::uint32_t state = 2024;
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            state = state * 1664525u + 1013904223u;
-            const int grain = static_cast<int>(state >> 28) - 8;
-            const auto channel = [&](double v) {
-                return std::clamp(static_cast<int>(v) + grain, 0, 255);
-            };
-            line[x] = qRgb(channel(128 + 60 * std::sin(x * 0.05) + 40 * std::cos(y * 0.03)),
-                           channel(110 + 50 * std::sin((x + y) * 0.02)),
-                           channel(90 + 70 * std::cos(x * 0.013 - y * 0.021)));
-        }
-    }
-    return picture;
-}
-
 const QImage& picture() {
-    static const QImage image = materialImage();
-    return image;
+    return benchsupport::materialPicture();
 }
 
 // A save must never ask or fail here: any box is a failed run.

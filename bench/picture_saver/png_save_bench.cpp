@@ -4,8 +4,8 @@
 // and filters, the same B, G, R, X rows transformed by libpng) into a reused buffer.
 // The goal for Fast Save is at most 1.2 times the reference.
 #include "formats/picture_saver/mod_gdiplus.h"
-#include "libpng_reference.h"
 #include "platform/image_writers/encoders.h"
+#include "png_reference.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -20,30 +20,8 @@
 
 namespace {
 
-// A texture-like picture: smooth waves with a little grain, compressible as a real
-// material image is, not pure noise and not flat.
-QImage materialImage() {
-    QImage picture(1024, 1024, QImage::Format_RGB32);
-    std::uint32_t state = 2024;
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            state = state * 1664525u + 1013904223u;
-            const int grain = static_cast<int>(state >> 28) - 8;
-            const auto channel = [&](double v) {
-                return std::clamp(static_cast<int>(v) + grain, 0, 255);
-            };
-            line[x] = qRgb(channel(128 + 60 * std::sin(x * 0.05) + 40 * std::cos(y * 0.03)),
-                           channel(110 + 50 * std::sin((x + y) * 0.02)),
-                           channel(90 + 70 * std::cos(x * 0.013 - y * 0.021)));
-        }
-    }
-    return picture;
-}
-
 const QImage& picture() {
-    static const QImage image = materialImage();
-    return image;
+    return benchsupport::materialPicture();
 }
 
 using benchsupport::libpngWrite;
