@@ -367,12 +367,6 @@ void FileListBox::Refresh() {
     skipStep([&] { reload(); });
 }
 
-void FileListBox::userSelected(std::int32_t i) {
-    if (i >= 0 && i < ListCount()) {
-        setListIndex(i);
-    }
-}
-
 void FileListBox::syncWidget() const {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     if (!list) {

@@ -83,8 +83,6 @@ public:
     Event PathChange;
     Event PatternChange;
 
-    void userSelected(std::int32_t i);
-
     // Whether a name matches a pattern list, as the list applies it.
     static bool matches(const QString& name, const QString& patterns);
 

@@ -232,7 +232,7 @@ void ListBox::setText(const QString& text) {
     }
 }
 
-void ListBox::userSelected(std::int32_t i) {
+void ListControl::userSelected(std::int32_t i) {
     if (i >= 0 && i < ListCount()) {
         setListIndex(i);
     }
@@ -315,12 +315,6 @@ void ComboBox::setListIndex(std::int32_t i) {
 
 void ComboBox::userEdited(const QString& text) {
     setText(text);
-}
-
-void ComboBox::userSelected(std::int32_t i) {
-    if (i >= 0 && i < ListCount()) {
-        setListIndex(i);
-    }
 }
 
 void ComboBox::syncWidget() const {

@@ -36,6 +36,9 @@ public:
 
     void updateWidget() const override;
 
+    // The user picked row i (ignored outside the entries): as assigning ListIndex.
+    void userSelected(std::int32_t i);
+
 protected:
     ListControl(Container& container, QString name, std::int16_t index, QWidget* widget);
     // Replaces all entries without events; the selection becomes -1.
@@ -77,9 +80,6 @@ public:
     QString Text() const;
     void setText(const QString& text);
 
-    // The user picked row i.
-    void userSelected(std::int32_t i);
-
 protected:
     void syncWidget() const override;
 };
@@ -99,7 +99,6 @@ public:
     Event Change;
 
     void userEdited(const QString& text);
-    void userSelected(std::int32_t i);
 
 protected:
     void syncWidget() const override;
