@@ -76,4 +76,20 @@ protected:
     Control* m_control;
 };
 
+// A widget with no click of its own (label, frame, image, picture box): a left-button
+// release inside it is a Click, after MouseUp.
+template <class W> class ClickBridge : public Bridge<W> {
+public:
+    using Bridge<W>::Bridge;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        Bridge<W>::mouseReleaseEvent(e);
+        if (this->m_control && e->button() == Qt::LeftButton &&
+            this->rect().contains(e->position().toPoint())) {
+            this->m_control->userClick();
+        }
+    }
+};
+
 } // namespace forms::detail

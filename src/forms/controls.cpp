@@ -228,18 +228,11 @@ void OptionButton::userClick() {
 // ---- label -----------------------------------------------------------------
 
 namespace {
-class ClickLabel : public detail::Bridge<QLabel> {
+class ClickLabel : public detail::ClickBridge<QLabel> {
 public:
-    using Bridge::Bridge;
+    using ClickBridge::ClickBridge;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        Bridge::mouseReleaseEvent(e);
-        if (m_control && e->button() == Qt::LeftButton &&
-            rect().contains(e->position().toPoint())) {
-            m_control->userClick();
-        }
-    }
 };
 } // namespace
 
@@ -359,9 +352,9 @@ void TextBox::setSelLength(std::int32_t l) {
 // ---- frame -----------------------------------------------------------------
 
 namespace {
-class FrameWidget : public detail::Bridge<QWidget> {
+class FrameWidget : public detail::ClickBridge<QWidget> {
 public:
-    using Bridge::Bridge;
+    using ClickBridge::ClickBridge;
     QString caption;
     bool border = true;
 
@@ -380,13 +373,6 @@ protected:
             p.fillRect(textRect, palette().color(QPalette::Window));
             p.setPen(palette().color(QPalette::WindowText));
             p.drawText(textRect, Qt::AlignCenter, caption);
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        Bridge::mouseReleaseEvent(e);
-        if (m_control && e->button() == Qt::LeftButton &&
-            rect().contains(e->position().toPoint())) {
-            m_control->userClick();
         }
     }
 };
@@ -741,21 +727,14 @@ void UpDown::userDown() {
 // ---- image -----------------------------------------------------------------
 
 namespace {
-class ImageWidget : public detail::Bridge<QWidget> {
+class ImageWidget : public detail::ClickBridge<QWidget> {
 public:
-    ImageWidget(forms::Image* owner) : Bridge(owner), m_owner(owner) {}
+    ImageWidget(forms::Image* owner) : ClickBridge(owner), m_owner(owner) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         m_owner->paint(p, size());
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        Bridge::mouseReleaseEvent(e);
-        if (m_control && e->button() == Qt::LeftButton &&
-            rect().contains(e->position().toPoint())) {
-            m_control->userClick();
-        }
     }
 
 private:

@@ -11,9 +11,9 @@ namespace forms {
 
 namespace {
 
-class PictureClient : public detail::Bridge<QWidget> {
+class PictureClient : public detail::ClickBridge<QWidget> {
 public:
-    PictureClient(PictureBox* owner, QWidget* parent) : Bridge(owner), m_owner(owner) {
+    PictureClient(PictureBox* owner, QWidget* parent) : ClickBridge(owner), m_owner(owner) {
         setParent(parent);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -29,13 +29,6 @@ protected:
         }
         QPainter p(this);
         m_owner->paintOn(p, e->rect());
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        Bridge::mouseReleaseEvent(e);
-        if (m_control && e->button() == Qt::LeftButton &&
-            rect().contains(e->position().toPoint())) {
-            m_control->userClick();
-        }
     }
 
 private:
