@@ -126,35 +126,6 @@ TEST_F(Layout, RestoringPutsFramesBackButKeepsWhatTheNormalTableDoesNotTouch) {
     EXPECT_FALSE(w.Dir5.Visible());
 }
 
-TEST_F(Layout, ResizeFollowsTheWindowState) {
-    FrmVodE& w = FrmVodE::instance();
-    w.Show();
-    int resized = 0;
-    const forms::Event resize = w.Resize;
-    w.Resize = [&] {
-        ++resized;
-        resize();
-    };
-    w.setWindowState(2);
-    // The window system sizes a maximized window later; its Resize comes then.
-    QDeadlineTimer deadline(3000);
-    while (resized == 0 && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    ASSERT_EQ(resized, 1);
-    EXPECT_NEAR(w.Frame4.Top(), w.Top() + 43, 1e-6);
-    EXPECT_NEAR(w.Frame6.Top(), w.Top() + 42, 1e-6);
-    EXPECT_NEAR(w.Frame4.Height(), w.Height(), 1e-6);
-    const double maximizedTop = w.Frame4.Top();
-    const double maximizedLeft = w.Frame4.Left();
-    w.setWindowState(1);
-    EXPECT_DOUBLE_EQ(w.Frame4.Top(), maximizedTop); // minimized: nothing is laid out
-    EXPECT_DOUBLE_EQ(w.Frame4.Left(), maximizedLeft);
-    w.setWindowState(0);
-    EXPECT_DOUBLE_EQ(w.Frame4.Top(), -1);
-    EXPECT_DOUBLE_EQ(w.Frame4.Left(), 338);
-}
-
 // Shows the window, then maximizes it and waits for the maximized Resize.
 void maximize(FrmVodE& w) {
     int resized = 0;
@@ -170,6 +141,24 @@ void maximize(FrmVodE& w) {
     }
     w.Resize = resize;
     ASSERT_EQ(resized, 1);
+}
+
+TEST_F(Layout, ResizeFollowsTheWindowState) {
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    // The window system sizes a maximized window later; its Resize comes then, once.
+    maximize(w);
+    EXPECT_NEAR(w.Frame4.Top(), w.Top() + 43, 1e-6);
+    EXPECT_NEAR(w.Frame6.Top(), w.Top() + 42, 1e-6);
+    EXPECT_NEAR(w.Frame4.Height(), w.Height(), 1e-6);
+    const double maximizedTop = w.Frame4.Top();
+    const double maximizedLeft = w.Frame4.Left();
+    w.setWindowState(1);
+    EXPECT_DOUBLE_EQ(w.Frame4.Top(), maximizedTop); // minimized: nothing is laid out
+    EXPECT_DOUBLE_EQ(w.Frame4.Left(), maximizedLeft);
+    w.setWindowState(0);
+    EXPECT_DOUBLE_EQ(w.Frame4.Top(), -1);
+    EXPECT_DOUBLE_EQ(w.Frame4.Left(), 338);
 }
 
 TEST_F(Layout, MaximizingWithAutoPastePastesTheClipboardFirst) {
