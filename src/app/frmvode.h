@@ -27,7 +27,7 @@
 #include "forms/form.h"
 #include "forms/lists.h"
 #include "forms/picturebox.h"
-#include "forms/runtime.h"
+#include "core/runtime.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "forms/canvas.h"
 
-#include "forms/error.h"
+#include "core/error.h"
 
 #include <QPainter>
 #include <cmath>

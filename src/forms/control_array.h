@@ -4,7 +4,7 @@
 // original indices, which may leave gaps (Label8(0, 1, 2, 46)). Handlers get the index
 // first: `cmdMatDirs.on(&forms::CommandButton::Click, [this](std::int16_t i) { ... });`
 
-#include "forms/error.h"
+#include "core/error.h"
 
 #include <QString>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // (`check.Click = [&] { ... };`). The layer raises them itself, synchronously, from the
 // setters and from user input it receives; Qt signals never call a handler directly.
 
-#include "forms/error.h"
+#include "core/error.h"
 
 #include <cstdint>
 #include <functional>

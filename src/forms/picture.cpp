@@ -1,6 +1,6 @@
 #include "forms/picture.h"
 
-#include "forms/error.h"
+#include "core/error.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #include "library/fast_save_rules.h"
 
-#include "forms/runtime.h"
+#include "core/runtime.h"
 #include "library/core/library_paths.h"
 
 namespace library::fastsave {

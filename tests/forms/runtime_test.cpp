@@ -1,5 +1,5 @@
-#include "forms/error.h"
-#include "forms/runtime.h"
+#include "core/error.h"
+#include "core/runtime.h"
 
 #include <gtest/gtest.h>
 

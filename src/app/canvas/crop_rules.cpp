@@ -1,6 +1,6 @@
 #include "app/canvas/crop_rules.h"
 
-#include "forms/runtime.h"
+#include "core/runtime.h"
 
 #include <cmath>
 

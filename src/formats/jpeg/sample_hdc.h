@@ -4,7 +4,7 @@
 // (Fast Save shows the description and source of whatever failed).
 
 #include "formats/jpeg/cjpeg.h"
-#include "forms/error.h"
+#include "core/error.h"
 
 #include <utility>
 

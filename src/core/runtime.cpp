@@ -1,6 +1,6 @@
-#include "forms/runtime.h"
+#include "core/runtime.h"
 
-#include "forms/error.h"
+#include "core/error.h"
 
 #include <cfenv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "forms/error.h"
+#include "core/error.h"
 
 namespace forms {
 
