@@ -95,14 +95,8 @@ void BM_FastSavePng(benchmark::State& state) {
 
 void BM_cJpegAlone(benchmark::State& state) {
     const QImage& image = picture();
-    jpeg::PixelView view;
-    view.base = image.constBits();
-    view.size = static_cast<std::size_t>(image.sizeInBytes());
-    view.top = view.base;
-    view.rowStride = image.bytesPerLine();
-    view.bytesPerPixel = 4;
-    view.width = image.width();
-    view.height = image.height();
+    const pixels::ConstView view{image.constBits(), image.bytesPerLine(), image.width(),
+                                 image.height()};
     std::size_t size = 0;
     for (auto _ : state) {
         cJPEG jpg;

@@ -38,16 +38,9 @@ const Bgrx& picture(int kind, int w, int h) {
     return it->second;
 }
 
-jpeg::PixelView viewOf(const Bgrx& img) {
-    jpeg::PixelView v;
-    v.base = img.pixels.data();
-    v.size = img.pixels.size();
-    v.top = img.pixels.data();
-    v.rowStride = static_cast<std::ptrdiff_t>(img.width) * 4;
-    v.bytesPerPixel = 4;
-    v.width = img.width;
-    v.height = img.height;
-    return v;
+pixels::ConstView viewOf(const Bgrx& img) {
+    return {img.pixels.data(), static_cast<std::ptrdiff_t>(img.width) * pixels::bytesPerPixel,
+            img.width, img.height};
 }
 
 void ours(benchmark::State& state) {

@@ -41,8 +41,8 @@ void BM_LibpngToMemory(benchmark::State& state) {
 
 void BM_EncodePng(benchmark::State& state) {
     const QImage& image = picture();
-    const imagewriters::PixelView view{image.width(), image.height(), image.bytesPerLine(),
-                                       image.constBits()};
+    const pixels::ConstView view{image.constBits(), image.bytesPerLine(), image.width(),
+                                 image.height()};
     std::size_t size = 0;
     for (auto _ : state) {
         const auto result = imagewriters::encodePng(view);

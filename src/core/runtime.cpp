@@ -2,28 +2,16 @@
 
 #include "core/error.h"
 
-#include <cfenv>
-#include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace forms {
 
-double roundHalfEven(double v) {
-    // nearbyint follows the current rounding mode, which the program never changes
-    // from round-to-nearest-even; state it here so a stray fesetround cannot matter.
-    const int previous = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(v);
-    std::fesetround(previous);
-    return r;
-}
-
 std::int16_t CInt(double v) {
-    const double r = roundHalfEven(v);
-    if (!(r >= -32768.0 && r <= 32767.0)) {
+    const std::optional<std::int16_t> r = toInt16(v);
+    if (!r) {
         raise(err::overflow, QStringLiteral("CInt"));
     }
-    return static_cast<std::int16_t>(r);
+    return *r;
 }
 
 std::int16_t CInt(const QString& text) {
@@ -34,11 +22,11 @@ std::int16_t CInt(const QString& text) {
 }
 
 std::int32_t CLng(double v) {
-    const double r = roundHalfEven(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
+    const std::optional<std::int32_t> r = toInt32(v);
+    if (!r) {
         raise(err::overflow, QStringLiteral("CLng"));
     }
-    return static_cast<std::int32_t>(r);
+    return *r;
 }
 
 std::int32_t CLng(const QString& text) {
@@ -57,82 +45,18 @@ std::int16_t checked16(int v) {
     return static_cast<std::int16_t>(v);
 }
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-}
-
-// Parses a number at text[pos]; returns the number of characters consumed (0 when
-// there is no number) and the value.
-qsizetype parseNumber(const QString& text, qsizetype pos, double& value) {
-    const qsizetype start = pos;
-    const qsizetype n = text.size();
-    QByteArray buf;
-    if (pos < n && (text[pos] == u'+' || text[pos] == u'-')) {
-        buf.append(static_cast<char>(text[pos].unicode()));
-        ++pos;
+// The text up to its first character outside ASCII, as bytes: a number and the blanks
+// around it are ASCII, so such a character ends what can be read as a number.
+std::string asciiLead(QStringView text) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            break;
+        }
+        out += static_cast<char>(c.unicode());
     }
-    if (pos + 1 < n && text[pos] == u'&' && (text[pos + 1] == u'H' || text[pos + 1] == u'h')) {
-        qsizetype p = pos + 2;
-        long long acc = 0;
-        qsizetype digits = 0;
-        while (p < n && digits < 8 &&
-               std::isxdigit(text[p].unicode() < 128 ? text[p].unicode() : 0)) {
-            acc = acc * 16 + QString(text[p]).toInt(nullptr, 16);
-            ++p;
-            ++digits;
-        }
-        if (digits == 0) {
-            return 0;
-        }
-        // The toolkit reads up to four hex digits as a 16-bit and up to eight as a
-        // 32-bit signed number.
-        if (digits <= 4) {
-            acc = static_cast<std::int16_t>(static_cast<std::uint16_t>(acc));
-        } else {
-            acc = static_cast<std::int32_t>(static_cast<std::uint32_t>(acc));
-        }
-        value = (!buf.isEmpty() && buf[0] == '-') ? -double(acc) : double(acc);
-        return p - start;
-    }
-    qsizetype mantissaDigits = 0;
-    while (pos < n && text[pos].isDigit() && text[pos].unicode() < 128) {
-        buf.append(static_cast<char>(text[pos].unicode()));
-        ++pos;
-        ++mantissaDigits;
-    }
-    if (pos < n && text[pos] == u'.') {
-        buf.append('.');
-        ++pos;
-        while (pos < n && text[pos].isDigit() && text[pos].unicode() < 128) {
-            buf.append(static_cast<char>(text[pos].unicode()));
-            ++pos;
-            ++mantissaDigits;
-        }
-    }
-    if (mantissaDigits == 0) {
-        return 0;
-    }
-    if (pos < n &&
-        (text[pos] == u'E' || text[pos] == u'e' || text[pos] == u'D' || text[pos] == u'd')) {
-        qsizetype p = pos + 1;
-        QByteArray exp("e");
-        if (p < n && (text[p] == u'+' || text[p] == u'-')) {
-            exp.append(static_cast<char>(text[p].unicode()));
-            ++p;
-        }
-        qsizetype expDigits = 0;
-        while (p < n && text[p].isDigit() && text[p].unicode() < 128) {
-            exp.append(static_cast<char>(text[p].unicode()));
-            ++p;
-            ++expDigits;
-        }
-        if (expDigits > 0) {
-            buf.append(exp);
-            pos = p;
-        }
-    }
-    value = std::strtod(buf.constData(), nullptr);
-    return pos - start;
+    return out;
 }
 
 } // namespace
@@ -147,57 +71,48 @@ std::int16_t mulInt(std::int16_t a, std::int16_t b) {
     return checked16(int(a) * int(b));
 }
 
+LeadingNumber readLeadingNumber(QStringView text, NumberPrefixes prefixes) {
+    return readLeadingNumber(asciiLead(text), prefixes);
+}
+
 double Val(const QString& text) {
-    qsizetype pos = 0;
-    while (pos < text.size() && isBlank(text[pos])) {
-        ++pos;
-    }
-    double value = 0.0;
-    if (parseNumber(text, pos, value) == 0) {
-        return 0.0;
-    }
-    return value;
+    return readLeadingNumber(text, NumberPrefixes::hexAndOctal).value;
 }
 
 bool IsNumeric(const QString& text) {
-    qsizetype pos = 0;
-    const qsizetype n = text.size();
-    while (pos < n && isBlank(text[pos])) {
-        ++pos;
-    }
-    double value = 0.0;
-    const qsizetype used = parseNumber(text, pos, value);
-    if (used == 0) {
+    const std::string lead = asciiLead(text);
+    if (lead.size() != static_cast<std::size_t>(text.size())) {
         return false;
     }
-    pos += used;
-    while (pos < n && isBlank(text[pos])) {
-        ++pos;
+    const LeadingNumber number = readLeadingNumber(lead, NumberPrefixes::hexAndOctal);
+    if (!number.found) {
+        return false;
     }
-    return pos == n;
+    for (std::size_t i = number.end; i < lead.size(); ++i) {
+        if (!isNumberBlank(lead[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 namespace {
 
-QString formatSignificant(double v, int digits) {
-    if (v == 0.0) {
-        return QStringLiteral("0");
+QString defaultText(double v, int significantDigits) {
+    const std::optional<std::string> text = formatNumber(v, significantDigits);
+    if (!text) {
+        raise(err::overflow);
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, v);
-    QString s = QString::fromLatin1(buf);
-    // printf writes at least two exponent digits ("1E+15", "1E-05"), as the toolkit
-    // does; only the mantissa may carry trailing zeros, which %G already drops.
-    return s;
+    return QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size()));
 }
 
 } // namespace
 
 QString numberText(double v) {
-    return formatSignificant(v, 15);
+    return defaultText(v, doubleDigits);
 }
 QString numberText(float v) {
-    return formatSignificant(static_cast<double>(v), 7);
+    return defaultText(static_cast<double>(v), singleDigits);
 }
 
 QString Trim(const QString& text) {

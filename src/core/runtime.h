@@ -3,7 +3,10 @@
 // Numbers and text the way the program's toolkit computes them. Every part of the
 // program converts through these helpers, so rounding and text forms agree everywhere.
 
+#include "core/numbers.h"
+
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <variant>
 
@@ -17,14 +20,13 @@ inline constexpr Flag toFlag(bool b) {
     return b ? True : False;
 }
 
-// Nearest integer, an exact half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
-double roundHalfEven(double v);
-
-// 16-bit conversion: rounds half to even; outside -32768..32767 (or NaN) raises error 6.
+// 16-bit conversion: rounds half to even; outside -32768..32767 (NaN and infinities
+// included) raises error 6.
 std::int16_t CInt(double v);
 // Text is converted when it is numeric as a whole (IsNumeric), else error 13.
 std::int16_t CInt(const QString& text);
-// 32-bit conversion with the same rounding; out of range raises error 6.
+// 32-bit conversion with the same rounding; out of range (NaN and infinities included)
+// raises error 6.
 std::int32_t CLng(double v);
 std::int32_t CLng(const QString& text);
 // Checked 16-bit arithmetic: a result outside the range raises error 6.
@@ -32,16 +34,22 @@ std::int16_t addInt(std::int16_t a, std::int16_t b);
 std::int16_t subInt(std::int16_t a, std::int16_t b);
 std::int16_t mulInt(std::int16_t a, std::int16_t b);
 
-// The number a text starts with: leading blanks skipped, optional sign, digits with
-// "." as decimal separator, optional exponent; 0 when the text starts with no number.
+// readLeadingNumber (core/numbers.h) over a QString: characters outside ASCII end the
+// number like any other character that cannot be part of it.
+LeadingNumber readLeadingNumber(QStringView text, NumberPrefixes prefixes);
+
+// The toolkit's Val: the number a text starts with (readLeadingNumber, "&H" and "&O"
+// included), "." as decimal separator whatever the locale; 0 when the text starts with no
+// number; +-infinity when the number is too large for a double.
 double Val(const QString& text);
 
 // Whether the whole text (blanks around allowed) is a number.
 bool IsNumeric(const QString& text);
 
-// The toolkit's default text of a number: at most 15 significant digits for a double
-// and 7 for a single, no trailing zeros, no leading blank ("5", "196.85", "-0.5",
-// "1E+15", "1E-05").
+// The toolkit's default text of a number (formatNumber in core/numbers.h): at most 15
+// significant digits for a double and 7 for a single, no trailing zeros, no leading blank,
+// "." as decimal separator whatever the locale ("5", "196.85", "-0.5", "1E+15", "1E-05").
+// NaN and infinities raise error 6.
 QString numberText(double v);
 QString numberText(float v);
 inline QString numberText(int v) {

@@ -103,8 +103,8 @@ void saveBmp(const forms::Picture& picture, const QString& fileName) {
     const QImage image = picture.image().format() == QImage::Format_RGB32
                              ? picture.image()
                              : picture.image().convertToFormat(QImage::Format_RGB32);
-    const imagewriters::PixelView view{image.width(), image.height(), image.bytesPerLine(),
-                                       image.constBits()};
+    const pixels::ConstView view{image.constBits(), image.bytesPerLine(), image.width(),
+                                 image.height()};
     const imagewriters::EncodeResult encoded = imagewriters::encodeBmp(view);
     if (!encoded.ok()) {
         throw forms::Error(forms::err::invalidPicture,

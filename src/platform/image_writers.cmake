@@ -13,5 +13,5 @@ add_library(rarevo_image_writers STATIC
     ${CMAKE_CURRENT_LIST_DIR}/image_writers/tiff_writer.cpp
 )
 target_include_directories(rarevo_image_writers PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(rarevo_image_writers PRIVATE PNG::PNG TIFF::TIFF GIF::GIF)
+target_link_libraries(rarevo_image_writers PUBLIC rarevo_pixel_view PRIVATE PNG::PNG TIFF::TIFF GIF::GIF)
 set_target_properties(rarevo_image_writers PROPERTIES AUTOMOC OFF)

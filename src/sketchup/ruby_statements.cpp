@@ -1,10 +1,12 @@
 #include "sketchup/ruby_statements.h"
 
+#include "core/numbers.h"
 #include "platform/x11/console_typer.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace sketchup {
 
@@ -150,137 +152,19 @@ std::string textureBlock(std::string_view path) {
 }
 
 std::string sizeBlock(double size) {
-    return joinLines({"material.texture.size=" + numberText(size)});
-}
-
-double leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
-    }
-    std::size_t start = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        ++i;
-    }
-    auto isDigit = [&](std::size_t k) {
-        return k < text.size() && text[k] >= '0' && text[k] <= '9';
-    };
-    std::size_t digits = 0;
-    while (isDigit(i)) {
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (isDigit(i)) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0) {
-        return 0.0;
-    }
-    std::string number(text.substr(start, i - start));
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-        std::size_t k = i + 1;
-        if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
-            ++k;
-        }
-        if (isDigit(k)) {
-            std::string exponent(text.substr(i + 1, k - i - 1));
-            while (isDigit(k)) {
-                exponent += text[k++];
-            }
-            number += 'e';
-            number += exponent;
-        }
-    }
-    if (number.front() == '+') {
-        number.erase(0, 1);
-    }
-    double value = 0.0;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone when it is out of range: tell a number too
-        // small to represent (reads as 0) from one too large (an overflow).
-        std::size_t e = number.find('e');
-        bool negativeExponent =
-            e != std::string::npos && e + 1 < number.size() && number[e + 1] == '-';
-        if (negativeExponent) {
-            return 0.0;
-        }
+    const std::optional<std::string> text = forms::formatNumber(size);
+    if (!text) {
         throw platform::SendError(platform::sendErr::overflow, "Overflow");
     }
-    return value;
-}
-
-std::string numberText(double value) {
-    if (std::isnan(value) || std::isinf(value)) {
-        throw platform::SendError(platform::sendErr::overflow, "Overflow");
-    }
-    if (value == 0.0) {
-        return "0";
-    }
-    // 15 significant digits, as the toolkit writes a double: d.dddddddddddddde+XX.
-    char buffer[64];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    std::string_view scientific(buffer, result.ptr - buffer);
-    bool negative = scientific.front() == '-';
-    if (negative) {
-        scientific.remove_prefix(1);
-    }
-    std::size_t ePos = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(0, ePos)) {
-        if (c != '.') {
-            digits += c;
-        }
-    }
-    int exponent = 0;
-    std::string_view exponentText = scientific.substr(ePos + 1);
-    if (exponentText.front() == '+') {
-        exponentText.remove_prefix(1);
-    }
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-
-    std::string out = negative ? "-" : "";
-    int digitCount = static_cast<int>(digits.size());
-    if (exponent >= 15 || exponent < -4) {
-        out += digits[0];
-        if (digitCount > 1) {
-            out += '.';
-            out += digits.substr(1);
-        }
-        out += exponent < 0 ? "E-" : "E+";
-        int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10) {
-            out += '0';
-        }
-        out += std::to_string(magnitude);
-    } else if (exponent < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += digits;
-    } else if (digitCount <= exponent + 1) {
-        out += digits;
-        out.append(static_cast<std::size_t>(exponent + 1 - digitCount), '0');
-    } else {
-        out += digits.substr(0, static_cast<std::size_t>(exponent + 1));
-        out += '.';
-        out += digits.substr(static_cast<std::size_t>(exponent + 1));
-    }
-    return out;
+    return joinLines({"material.texture.size=" + *text});
 }
 
 double textureSize(std::string_view sizeText, bool inches, bool feet, bool metres) {
     double factor = inches ? unitFactors[0] : feet ? unitFactors[1] : metres ? unitFactors[2] : 0.0;
-    double size = leadingNumber(sizeText) * factor;
-    if (std::isinf(size)) {
+    const forms::LeadingNumber number =
+        forms::readLeadingNumber(sizeText, forms::NumberPrefixes::decimalOnly);
+    const double size = number.value * factor;
+    if (number.overflow || std::isinf(size)) {
         throw platform::SendError(platform::sendErr::overflow, "Overflow");
     }
     return size;

@@ -34,28 +34,19 @@ std::string addBlock(std::string_view name, std::string_view path);
 std::string lookUpBlock(std::string_view name);
 // material.texture = "<path>"
 std::string textureBlock(std::string_view path);
-// material.texture.size=<size>
+// material.texture.size=<size>, the size in the toolkit's default number text with "."
+// as the decimal separator (5 -> "5", 5 * 39.37 -> "196.85"). Throws SendError 6 for a
+// size that is not a finite number.
 std::string sizeBlock(double size);
-
-// The number a text starts with, as the toolkit reads it: leading blanks and tabs
-// skipped, "." as the decimal separator whatever the locale, an optional exponent;
-// 0 when the text starts with no number. Throws SendError 6 (overflow) when the
-// number is too large for a double.
-double leadingNumber(std::string_view text);
-
-// A double in the toolkit's default text form: at most 15 significant digits, no
-// trailing zeros, no decimal point for a whole number, "." as the separator; an
-// exponent only for very large or very small values (1E+15, 1E-05).
-// 5 -> "5", 5 * 39.37 -> "196.85", 0.1 + 0.2 -> "0.3".
-std::string numberText(double value);
 
 // The unit factors of the size options, in the order the options are tested:
 // inches (as entered), feet, metres.
 inline constexpr double unitFactors[3] = {1.0, 12.0, 39.37};
 
-// The texture size of a send: the number `sizeText` starts with times the factor of
-// the first selected unit option (0 when none is selected). Throws SendError 6 when
-// the product overflows.
+// The texture size of a send: the number `sizeText` starts with (decimals only, "." as
+// the decimal separator, 0 when it starts with none) times the factor of the first
+// selected unit option (0 when none is selected). Throws SendError 6 when the number or
+// the product is too large for a double.
 double textureSize(std::string_view sizeText, bool inches, bool feet, bool metres);
 
 // The name box text as it is sent: leading and trailing spaces removed.

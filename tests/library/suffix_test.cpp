@@ -1,4 +1,3 @@
-#include "library/core/numbers.h"
 #include "library/core/suffix.h"
 
 #include <cmath>
@@ -19,34 +18,17 @@ struct SuffixCase {
 
 TEST(SuffixValue, TakesTheNumberAfterTheLastUnderscore) {
     const SuffixCase cases[] = {
-        {"Art_12.jpg", 12},    {"Bio_007.jpg", 7}, {"Art_12.5.jpg", 12.5},
-        {"wall.jpg", 0},       {"Art_x.jpg", 0},   {"a_b_9.jpg", 9},
-        {"12_ 5.jpg", 5},      {"7wall.jpg", 7},   {"Art_-3.jpg", -3},
-        {"Art_1e3.jpg", 1000}, {"Art_.jpg", 0},    {"Art_1E400.jpg", std::nullopt},
+        {"Art_12.jpg", 12},     {"Bio_007.jpg", 7},
+        {"Art_12.5.jpg", 12.5}, {"wall.jpg", 0},
+        {"Art_x.jpg", 0},       {"a_b_9.jpg", 9},
+        {"12_ 5.jpg", 5},       {"7wall.jpg", 7},
+        {"Art_-3.jpg", -3},     {"Art_1e3.jpg", 1000},
+        {"Art_.jpg", 0},        {"Art_1E400.jpg", std::nullopt},
+        {"Art_&H10.jpg", 0},    {"Art_-1E400.jpg", std::nullopt},
     };
     for (const SuffixCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(suffixValue(QString::fromUtf8(c.name)), c.value);
-    }
-}
-
-TEST(ToInt16, RoundsHalvesToEvenAndRefusesWhatDoesNotFit) {
-    const std::pair<double, std::optional<std::int16_t>> cases[] = {
-        {12.5, 12},
-        {13.5, 14},
-        {-2.5, -2},
-        {12.4, 12},
-        {12.6, 13},
-        {32767.4, 32767},
-        {32767.5, std::nullopt},
-        {-32768.5, -32768},
-        {-32769, std::nullopt},
-        {40000, std::nullopt},
-        {std::nan(""), std::nullopt},
-    };
-    for (const auto& [value, expected] : cases) {
-        SCOPED_TRACE(value);
-        EXPECT_EQ(library::toInt16(value), expected);
     }
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-using sketchup::leadingNumber;
-using sketchup::numberText;
 using sketchup::rubyStringLiteral;
 
 TEST(RubyStatements, BlocksOfTheProtocolAreExactlyTheseLines) {
@@ -117,65 +115,54 @@ TEST(RubyStatements, RubyReadsEveryLiteralBackAsTheOriginalBytes) {
     EXPECT_FALSE(std::filesystem::exists("/tmp/rarevo-pwned"));
 }
 
-TEST(RubyStatements, NumberTextIsTheToolkitsDefaultForm) {
-    struct Case {
-        double value;
-        const char* text;
-    } cases[] = {
-        {5, "5"},
-        {5 * 39.37, "196.85"},
-        {2.5 * 12, "30"},
-        {0.1 + 0.2, "0.3"},
-        {1.0 / 3, "0.333333333333333"},
-        {2.0 / 3, "0.666666666666667"},
-        {-2.5, "-2.5"},
-        {0, "0"},
-        {-0.0, "0"},
-        {1234.5678, "1234.5678"},
-        {100, "100"},
-        {123456789012345, "123456789012345"},
-        {1e15, "1E+15"},
-        {1.5e20, "1.5E+20"},
-        {0.0001, "0.0001"},
-        {0.00001, "1E-05"},
-        {-1.5e-7, "-1.5E-07"},
-        {1.7976931348623157e308, "1.79769313486232E+308"},
-        {999999999999999.9, "1E+15"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(numberText(c.value), c.text) << c.text;
-    }
-    EXPECT_THROW(numberText(std::numeric_limits<double>::infinity()), platform::SendError);
-}
-
-TEST(RubyStatements, LeadingNumberReadsTheNumberTheTextStartsWith) {
-    struct Case {
-        const char* text;
-        double value;
-    } cases[] = {
-        {"abc", 0},     {"", 0},     {"5", 5},    {"2.5", 2.5},  {"  2.5 in", 2.5}, {"\t7", 7},
-        {"-3", -3},     {"+4", 4},   {".5", 0.5}, {"5.", 5},     {"1,5", 1},        {"1e3", 1000},
-        {"1E+2x", 100}, {"2D1", 20}, {"1e", 1},   {"1e-400", 0}, {"-", 0},          {"12abc34", 12},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
-    }
-    try {
-        leadingNumber("1e400");
-        FAIL() << "no overflow";
-    } catch (const platform::SendError& e) {
-        EXPECT_EQ(e.number, platform::sendErr::overflow);
+TEST(RubyStatements, SizeIsWrittenInTheToolkitsNumberText) {
+    EXPECT_EQ(sketchup::sizeBlock(5), "material.texture.size=5\r");
+    EXPECT_EQ(sketchup::sizeBlock(2.0 / 3), "material.texture.size=0.666666666666667\r");
+    EXPECT_EQ(sketchup::sizeBlock(1.5e20), "material.texture.size=1.5E+20\r");
+    for (double bad :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        try {
+            sketchup::sizeBlock(bad);
+            ADD_FAILURE() << bad << " written";
+        } catch (const platform::SendError& e) {
+            EXPECT_EQ(e.number, platform::sendErr::overflow);
+        }
     }
 }
 
 TEST(RubyStatements, TextureSizeUsesTheFirstSelectedUnit) {
     EXPECT_EQ(sketchup::textureSize("abc", true, false, false), 0);
-    EXPECT_EQ(numberText(sketchup::textureSize("2.5", false, true, false)), "30");
-    EXPECT_EQ(numberText(sketchup::textureSize("5", false, false, true)), "196.85");
+    EXPECT_EQ(sketchup::sizeBlock(sketchup::textureSize("2.5", false, true, false)),
+              "material.texture.size=30\r");
+    EXPECT_EQ(sketchup::sizeBlock(sketchup::textureSize("5", false, false, true)),
+              "material.texture.size=196.85\r");
     EXPECT_EQ(sketchup::textureSize("5", true, true, true), 5);
     EXPECT_EQ(sketchup::textureSize("5", false, true, true), 60);
     EXPECT_EQ(sketchup::textureSize("5", false, false, false), 0);
     EXPECT_THROW(sketchup::textureSize("1e307", false, false, true), platform::SendError);
+}
+
+TEST(RubyStatements, TextureSizeReadsTheNumberTheTextStartsWith) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"  2.5 in", 2.5}, {"\t7", 7},  {"+4", 4},     {".5", 0.5}, {"5.", 5},
+        {"1,5", 1},        {"2D1", 20}, {"1e-400", 0}, {"&H10", 0}, {"12abc34", 12},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sketchup::textureSize(c.text, true, false, false), c.value) << c.text;
+    }
+    // A number too large for a double fails even with no unit selected.
+    for (bool inches : {true, false}) {
+        try {
+            sketchup::textureSize("1e400", inches, false, false);
+            ADD_FAILURE() << "no overflow";
+        } catch (const platform::SendError& e) {
+            EXPECT_EQ(e.number, platform::sendErr::overflow);
+        }
+    }
 }
 
 TEST(RubyStatements, TrimSpacesRemovesOnlySpaces) {

@@ -3,10 +3,11 @@
 // cJPEG: the program's own baseline JPEG/JFIF encoder (ITU-T T.81 sequential DCT,
 // Huffman coding with tables optimised per image, 8-bit samples, JFIF 1.01).
 // One object encodes one image: set the sampling factors, quality and comment, sample
-// the image, then save. No Qt in here; the forms layer adapts its pictures to PixelView.
+// the image, then save. No Qt in here; the forms layer hands its pictures over as
+// pixels::ConstView.
 
+#include "core/pixel_view.h"
 #include "formats/jpeg/jpeg_error.h"
-#include "formats/jpeg/pixel_view.h"
 
 #include <array>
 #include <cstddef>
@@ -72,6 +73,17 @@ struct JpegComponent {
     std::array<std::int64_t, 256> acFreq{};
 };
 
+// A byte array of three dimensions, element (c, x, y) at c + dim0 * (x + dim1 * y):
+// channel c (0 blue, 1 green, 2 red, further channels ignored), column x, row y. `size`
+// bytes from `data` are readable; SampleDATA checks the array against them.
+struct ByteArray3D {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    int dim0 = 3;
+    int dim1 = 0;
+    int dim2 = 0;
+};
+
 class ByteBuffer;
 
 } // namespace jpeg
@@ -89,9 +101,10 @@ public:
     // sampled then). Error 1 for a side above 65535.
     int SampleDATA(const jpeg::ByteArray3D& bARR, int LWidth, int LHeight, int SrcLeft = 0,
                    int SrcTop = 0);
-    // Samples the LWidth x LHeight rectangle at (lSrcLeft, lSrcTop) of a picture's pixels
-    // (top row first). Returns 0 when sampled, 1 when the rectangle is empty or outside.
-    int SampleHDC(const jpeg::PixelView& LHDC, int LWidth, int LHeight, int lSrcLeft = 0,
+    // Samples the LWidth x LHeight rectangle at (lSrcLeft, lSrcTop) of a picture's pixels.
+    // Returns 0 when sampled, 1 when the view is not valid or the rectangle is empty or
+    // outside it. Error 1 for a side above 65535.
+    int SampleHDC(const pixels::ConstView& LHDC, int LWidth, int LHeight, int lSrcLeft = 0,
                   int lSrcTop = 0);
     // The same from a picture box's device context (its persistent image). Defined in
     // rarevo_jpeg_hdc, which links the forms layer; rarevo_jpeg itself has no Qt. Errors
@@ -111,10 +124,6 @@ public:
 
     // The whole JFIF file in memory, valid until the next call on this object.
     std::span<const std::uint8_t> EncodeToMemory();
-
-    // The core of both sampling operations: samples a whole view. Returns 0, or 1 when
-    // the view is empty or not inside its buffer.
-    int SamplePixels(const jpeg::PixelView& view);
 
     // State, for tests and callers that inspect the object.
     const jpeg::QuantTable& quantTable(int index) const { return m_quantTables.at(index); }
@@ -157,8 +166,21 @@ private:
         int groups = 0;
     };
 
-    void sampleGroup(const jpeg::PixelView& view, int first, int last);
-    void sampleChecked(const jpeg::PixelView& view);
+    // The rows both sampling operations read, already checked against their memory: a
+    // picture's (4 bytes a pixel, top row first) or a byte array's (3 or 4 bytes a pixel,
+    // bottom-up, so the stride is negative).
+    struct SourceRows {
+        const std::uint8_t* top = nullptr;
+        std::ptrdiff_t stride = 0;
+        int bytesPerPixel = 4;
+        int width = 0;
+        int height = 0;
+    };
+
+    // The core of both sampling operations. Returns 0; error 7 when memory runs out.
+    int sampleRows(const SourceRows& rows);
+    void sampleGroup(const SourceRows& rows, int first, int last);
+    void sampleChecked(const SourceRows& rows);
     std::int64_t OptimizeHuffmanTables(const ScanPlan& plan);
     void EncodeScans(const ScanPlan& plan);
     void EncodeScanSingle(int compIndex, int dcTable, int acTable);

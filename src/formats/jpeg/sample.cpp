@@ -165,43 +165,9 @@ void transformBlockRow(const std::int32_t* plane, int rasterW, int bw, const Blo
 
 } // namespace
 
-bool jpeg::viewIsInside(const PixelView& view) {
-    if (view.base == nullptr || view.top == nullptr || view.width <= 0 || view.height <= 0 ||
-        (view.bytesPerPixel != 3 && view.bytesPerPixel != 4)) {
-        return false;
-    }
-    if (view.top < view.base) {
-        return false;
-    }
-    const auto topOffset = static_cast<unsigned long long>(view.top - view.base);
-    const long long rowBytes = static_cast<long long>(view.width) * view.bytesPerPixel;
-    long long lastRow = 0;
-    if (__builtin_mul_overflow(static_cast<long long>(view.height - 1), view.rowStride, &lastRow)) {
-        return false;
-    }
-    // Rows are evenly spaced, so the first and the last bound every row between them.
-    for (long long rowStart : {0LL, lastRow}) {
-        if (rowStart < 0 && static_cast<unsigned long long>(-rowStart) > topOffset) {
-            return false;
-        }
-        const unsigned long long start = topOffset + static_cast<unsigned long long>(rowStart);
-        if (start > view.size || view.size - start < static_cast<unsigned long long>(rowBytes)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-int cJPEG::SamplePixels(const jpeg::PixelView& view) {
-    if (view.width > kMaxSide || view.height > kMaxSide) {
-        throw JpegError(jpeg::err::invalidValue, jpeg::text::imageTooLarge);
-    }
-    if (!jpeg::viewIsInside(view)) {
-        m_sampled = false;
-        return 1;
-    }
+int cJPEG::sampleRows(const SourceRows& rows) {
     try {
-        sampleChecked(view);
+        sampleChecked(rows);
     } catch (const std::bad_alloc&) {
         m_sampled = false;
         throw JpegError(jpeg::err::outOfMemory, jpeg::text::outOfMemory);
@@ -209,24 +175,21 @@ int cJPEG::SamplePixels(const jpeg::PixelView& view) {
     return 0;
 }
 
-int cJPEG::SampleHDC(const jpeg::PixelView& LHDC, int LWidth, int LHeight, int lSrcLeft,
+int cJPEG::SampleHDC(const pixels::ConstView& LHDC, int LWidth, int LHeight, int lSrcLeft,
                      int lSrcTop) {
     if (LWidth > kMaxSide || LHeight > kMaxSide) {
         throw JpegError(jpeg::err::invalidValue, jpeg::text::imageTooLarge);
     }
     const long long right = static_cast<long long>(lSrcLeft) + LWidth;
     const long long bottom = static_cast<long long>(lSrcTop) + LHeight;
-    if (LWidth <= 0 || LHeight <= 0 || lSrcLeft < 0 || lSrcTop < 0 || right > LHDC.width ||
-        bottom > LHDC.height || LHDC.top == nullptr) {
+    if (!LHDC.isValid() || LWidth <= 0 || LHeight <= 0 || lSrcLeft < 0 || lSrcTop < 0 ||
+        right > LHDC.width || bottom > LHDC.height) {
         m_sampled = false;
         return 1;
     }
-    jpeg::PixelView rect = LHDC;
-    rect.top = LHDC.top + lSrcTop * LHDC.rowStride +
-               static_cast<std::ptrdiff_t>(lSrcLeft) * LHDC.bytesPerPixel;
-    rect.width = LWidth;
-    rect.height = LHeight;
-    return SamplePixels(rect);
+    return sampleRows(
+        {LHDC.row(lSrcTop) + static_cast<std::ptrdiff_t>(lSrcLeft) * pixels::bytesPerPixel,
+         LHDC.stride, pixels::bytesPerPixel, LWidth, LHeight});
 }
 
 int cJPEG::SampleDATA(const jpeg::ByteArray3D& bARR, int LWidth, int LHeight, int SrcLeft,
@@ -249,23 +212,17 @@ int cJPEG::SampleDATA(const jpeg::ByteArray3D& bARR, int LWidth, int LHeight, in
     }
     // The array's rows run bottom-up: its last row of the rectangle is the picture's top.
     const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(bARR.dim0) * bARR.dim1;
-    jpeg::PixelView view;
-    view.base = bARR.data;
-    view.size = bARR.size;
-    view.bytesPerPixel = bARR.dim0;
-    view.top = bARR.data + (static_cast<std::ptrdiff_t>(SrcTop) + LHeight - 1) * rowBytes +
-               static_cast<std::ptrdiff_t>(SrcLeft) * bARR.dim0;
-    view.rowStride = -rowBytes;
-    view.width = LWidth;
-    view.height = LHeight;
-    return SamplePixels(view);
+    const std::uint8_t* top = bARR.data +
+                              (static_cast<std::ptrdiff_t>(SrcTop) + LHeight - 1) * rowBytes +
+                              static_cast<std::ptrdiff_t>(SrcLeft) * bARR.dim0;
+    return sampleRows({top, -rowBytes, bARR.dim0, LWidth, LHeight});
 }
 
-void cJPEG::sampleChecked(const jpeg::PixelView& view) {
+void cJPEG::sampleChecked(const SourceRows& rows) {
     m_sampled = false;
     m_precision = 8;
-    m_imgWidth = view.width;
-    m_imgHeight = view.height;
+    m_imgWidth = rows.width;
+    m_imgHeight = rows.height;
     m_sampledQuant[0] = m_quantTables[0];
     m_sampledQuant[1] = m_quantTables[1];
     for (int i = 0; i < m_compCount; ++i) {
@@ -283,13 +240,13 @@ void cJPEG::sampleChecked(const jpeg::PixelView& view) {
                m_comps[last + 1].V == m_comps[first].V) {
             ++last;
         }
-        sampleGroup(view, first, last);
+        sampleGroup(rows, first, last);
         first = last + 1;
     }
     m_sampled = true;
 }
 
-void cJPEG::sampleGroup(const jpeg::PixelView& view, int first, int last) {
+void cJPEG::sampleGroup(const SourceRows& rows, int first, int last) {
     namespace k = jpeg::kernels;
     const auto& t = jpeg::tables();
     const int compH = m_comps[first].H;
@@ -320,10 +277,9 @@ void cJPEG::sampleGroup(const jpeg::PixelView& view, int first, int last) {
         sums.resize(static_cast<std::size_t>(rasterW) * 3);
     }
     const int total = m_hMax * m_vMax;
-    const int bpp = view.bytesPerPixel;
+    const int bpp = rows.bytesPerPixel;
     auto sourceRow = [&](int y) {
-        return view.top +
-               static_cast<std::ptrdiff_t>(std::min(y, m_imgHeight - 1)) * view.rowStride;
+        return rows.top + static_cast<std::ptrdiff_t>(std::min(y, m_imgHeight - 1)) * rows.stride;
     };
 
     BlockLayout layouts[3];

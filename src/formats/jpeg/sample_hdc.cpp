@@ -18,24 +18,19 @@ int cJPEG::SampleHDC(const forms::DeviceContext& LHDC, int LWidth, int LHeight, 
         m_sampled = false;
         return 1;
     }
-    jpeg::PixelView view;
+    pixels::ConstView view;
     try {
         // Making the image can fail (a box too large for one): no image, nothing sampled.
-        view.base = LHDC.constBits();
-        view.width = LHDC.width();
-        view.height = LHDC.height();
-        view.rowStride = static_cast<std::ptrdiff_t>(LHDC.stride());
+        view = {LHDC.constBits(), static_cast<std::ptrdiff_t>(LHDC.stride()), LHDC.width(),
+                LHDC.height()};
     } catch (const forms::Error&) {
         m_sampled = false;
         return 1;
     }
-    if (view.base == nullptr || view.width <= 0 || view.height <= 0) {
+    if (!view.isValid()) {
         m_sampled = false;
         return 1;
     }
-    view.top = view.base;
-    view.size = static_cast<std::size_t>(view.rowStride) * static_cast<std::size_t>(view.height);
-    view.bytesPerPixel = 4;
     return jpeg::withFormsErrors(
         [&] { return SampleHDC(view, LWidth, LHeight, lSrcLeft, lSrcTop); });
 }

@@ -26,7 +26,7 @@ struct Writer {
     EncoderId id;
     const char* mimeType;
     const char* formatName;
-    imagewriters::EncodeResult (*encode)(const imagewriters::PixelView&);
+    imagewriters::EncodeResult (*encode)(const pixels::ConstView&);
 };
 
 // The first writer with a matching MIME type wins.
@@ -142,8 +142,8 @@ SaveResult SavePictureGDIPlus(const QImage& picture, const QString& targetFile,
     const QImage pixels = picture.format() == QImage::Format_RGB32
                               ? picture
                               : picture.convertToFormat(QImage::Format_RGB32);
-    const imagewriters::PixelView view{pixels.width(), pixels.height(), pixels.bytesPerLine(),
-                                       pixels.constBits()};
+    const pixels::ConstView view{pixels.constBits(), pixels.bytesPerLine(), pixels.width(),
+                                 pixels.height()};
     const imagewriters::EncodeResult encoded = writer->encode(view);
     if (!encoded.ok()) {
         return {SaveStatus::EncoderError, QStringLiteral("Cannot save \"%1\" as %2: %3")

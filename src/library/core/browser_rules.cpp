@@ -1,6 +1,6 @@
 #include "library/core/browser_rules.h"
 
-#include "library/core/numbers.h"
+#include "core/numbers.h"
 
 namespace library {
 
@@ -31,7 +31,7 @@ QStringList toggledPatternList(qsizetype currentCount) {
 }
 
 std::optional<std::int16_t> scrollMaximumFor(double extentPixels) {
-    return toInt16(extentPixels + 5.0);
+    return forms::toInt16(extentPixels + 5.0);
 }
 
 } // namespace library

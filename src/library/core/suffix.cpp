@@ -1,6 +1,6 @@
 #include "library/core/suffix.h"
 
-#include "library/core/numbers.h"
+#include "core/runtime.h"
 
 namespace library {
 
@@ -20,7 +20,12 @@ QStringView trimSpaces(QStringView text) {
 
 std::optional<double> suffixValue(QStringView fileName) {
     const qsizetype underscore = fileName.lastIndexOf(u'_');
-    return leadingNumber(underscore < 0 ? fileName : fileName.sliced(underscore + 1));
+    const forms::LeadingNumber number =
+        forms::readLeadingNumber(underscore < 0 ? fileName : fileName.sliced(underscore + 1),
+                                 forms::NumberPrefixes::decimalOnly);
+    if (number.overflow)
+        return std::nullopt;
+    return number.value;
 }
 
 std::int16_t scanHighestSuffix(std::span<const double> values,
@@ -31,7 +36,7 @@ std::int16_t scanHighestSuffix(std::span<const double> values,
             continue;
         // A value beyond 16 bits fails only the rounding step: hi keeps its value, and
         // the write of the (unchanged) hi below still happens.
-        if (const std::optional<std::int16_t> rounded = toInt16(v))
+        if (const std::optional<std::int16_t> rounded = forms::toInt16(v))
             hi = *rounded;
         if (hi < counterWriteLimit && writeCounter)
             writeCounter(hi);

@@ -17,7 +17,7 @@ void putLe32(std::uint8_t* p, std::uint32_t v) {
 
 // Both formats store the rows bottom-up as B, G, R triples, exactly the display order
 // without its fourth byte.
-void putBottomUpRows(const PixelView& view, std::uint8_t* out, std::size_t rowBytes) {
+void putBottomUpRows(const pixels::ConstView& view, std::uint8_t* out, std::size_t rowBytes) {
     for (int y = view.height - 1; y >= 0; --y, out += rowBytes) {
         const std::uint8_t* src = view.row(y);
         std::uint8_t* dst = out;
@@ -39,9 +39,9 @@ constexpr std::size_t tgaFooterSize = 8 + sizeof tgaFooterSignature;
 
 } // namespace
 
-EncodeResult encodeBmp(const PixelView& view) {
+EncodeResult encodeBmp(const pixels::ConstView& view) {
     EncodeResult result;
-    if (!isValid(view)) {
+    if (!view.isValid()) {
         result.error = "no image to encode";
         return result;
     }
@@ -75,9 +75,9 @@ EncodeResult encodeBmp(const PixelView& view) {
     return result;
 }
 
-EncodeResult encodeTga(const PixelView& view) {
+EncodeResult encodeTga(const pixels::ConstView& view) {
     EncodeResult result;
-    if (!isValid(view)) {
+    if (!view.isValid()) {
         result.error = "no image to encode";
         return result;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/image_writers/pixel_view.h"
+#include "core/pixel_view.h"
 
 #include <cstdint>
 #include <string>
@@ -19,19 +19,19 @@ struct EncodeResult {
 };
 
 // PNG, 8-bit RGB, not interlaced, libpng's default compression and filters.
-EncodeResult encodePng(const PixelView& view);
+EncodeResult encodePng(const pixels::ConstView& view);
 
 // TIFF, 8-bit RGB, contiguous samples, LZW, top-left orientation.
-EncodeResult encodeTiff(const PixelView& view);
+EncodeResult encodeTiff(const pixels::ConstView& view);
 
 // GIF with one 256-colour (or smaller) palette and no dithering: the exact colours when
 // the image has at most 256, otherwise the palette of quantizeColours.
-EncodeResult encodeGif(const PixelView& view);
+EncodeResult encodeGif(const pixels::ConstView& view);
 
 // BMP, 24-bit, bottom-up rows padded to four bytes, BITMAPINFOHEADER.
-EncodeResult encodeBmp(const PixelView& view);
+EncodeResult encodeBmp(const pixels::ConstView& view);
 
 // TGA, uncompressed 24-bit true colour, bottom-left origin, with the version 2 footer.
-EncodeResult encodeTga(const PixelView& view);
+EncodeResult encodeTga(const pixels::ConstView& view);
 
 } // namespace imagewriters

@@ -23,9 +23,9 @@ std::string gifError(int code) {
 
 } // namespace
 
-EncodeResult encodeGif(const PixelView& view) {
+EncodeResult encodeGif(const pixels::ConstView& view) {
     EncodeResult result;
-    if (!isValid(view)) {
+    if (!view.isValid()) {
         result.error = "no image to encode";
         return result;
     }

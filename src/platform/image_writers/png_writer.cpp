@@ -40,7 +40,7 @@ void pngWarning(png_structp, png_const_charp) {}
 
 // Everything between png_create and png_destroy lives here, with trivially destructible
 // locals only, so that the longjmp of an error leaves nothing half-destroyed.
-bool writePng(const PixelView& view, PngSink& sink) {
+bool writePng(const pixels::ConstView& view, PngSink& sink) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, pngError, pngWarning);
     if (!png) {
         std::snprintf(sink.error, sizeof sink.error, "out of memory");
@@ -75,9 +75,9 @@ bool writePng(const PixelView& view, PngSink& sink) {
 
 } // namespace
 
-EncodeResult encodePng(const PixelView& view) {
+EncodeResult encodePng(const pixels::ConstView& view) {
     EncodeResult result;
-    if (!isValid(view)) {
+    if (!view.isValid()) {
         result.error = "no image to encode";
         return result;
     }

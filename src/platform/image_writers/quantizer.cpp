@@ -276,10 +276,10 @@ void refine(const std::vector<ColourCount>& colours, std::vector<std::uint32_t>&
 
 } // namespace
 
-IndexedImage quantizeColours(const PixelView& view, int maxColours) {
+IndexedImage quantizeColours(const pixels::ConstView& view, int maxColours) {
     IndexedImage image;
     // Positions are kept in 32 bits next to the colour.
-    if (!isValid(view) ||
+    if (!view.isValid() ||
         static_cast<std::uint64_t>(view.width) * static_cast<std::uint64_t>(view.height) >
             0xFFFFFFFFu) {
         return image;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/image_writers/pixel_view.h"
+#include "core/pixel_view.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,6 +20,6 @@ struct IndexedImage {
 // refined by a few k-means rounds, and every pixel takes its nearest palette colour
 // (squared RGB distance). An invalid view, or one of more than 2^32 - 1 pixels, gives an
 // empty result.
-IndexedImage quantizeColours(const PixelView& view, int maxColours = 256);
+IndexedImage quantizeColours(const pixels::ConstView& view, int maxColours = 256);
 
 } // namespace imagewriters

@@ -90,9 +90,9 @@ int tiffWarningHandler(TIFF*, void*, const char*, const char*, va_list) {
 
 } // namespace
 
-EncodeResult encodeTiff(const PixelView& view) {
+EncodeResult encodeTiff(const pixels::ConstView& view) {
     EncodeResult result;
-    if (!isValid(view)) {
+    if (!view.isValid()) {
         result.error = "no image to encode";
         return result;
     }

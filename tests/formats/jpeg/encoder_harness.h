@@ -17,16 +17,9 @@ struct Settings {
     std::string comment;
 };
 
-inline jpeg::PixelView viewOf(const Bgrx& img) {
-    jpeg::PixelView v;
-    v.base = img.pixels.data();
-    v.size = img.pixels.size();
-    v.top = img.pixels.data();
-    v.rowStride = static_cast<std::ptrdiff_t>(img.width) * 4;
-    v.bytesPerPixel = 4;
-    v.width = img.width;
-    v.height = img.height;
-    return v;
+inline pixels::ConstView viewOf(const Bgrx& img) {
+    return {img.pixels.data(), static_cast<std::ptrdiff_t>(img.width) * pixels::bytesPerPixel,
+            img.width, img.height};
 }
 
 inline std::vector<std::uint8_t> encodeFast(const Bgrx& img, const Settings& s) {

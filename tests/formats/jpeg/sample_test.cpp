@@ -194,22 +194,27 @@ TEST(JpegSources, ArrayRowsRunBottomUpAndGiveTheSameFile) {
 
 TEST(JpegSources, ThreeAndFourBytePixelsGiveTheSameFile) {
     const Bgrx img = photoImage(37, 21, 9);
-    std::vector<std::uint8_t> packed;
-    for (std::size_t i = 0; i < img.pixels.size(); i += 4) {
-        packed.insert(packed.end(), {img.pixels[i], img.pixels[i + 1], img.pixels[i + 2]});
+    // The picture as bottom-up arrays of 3 and of 4 bytes a pixel (the fourth byte junk).
+    for (int dim0 : {3, 4}) {
+        std::vector<std::uint8_t> arr;
+        for (int y = img.height - 1; y >= 0; --y) {
+            for (int x = 0; x < img.width; ++x) {
+                const std::uint8_t* p = img.at(x, y);
+                arr.insert(arr.end(), p, p + 3);
+                if (dim0 == 4) {
+                    arr.push_back(static_cast<std::uint8_t>(x * 7 + y));
+                }
+            }
+        }
+        cJPEG enc;
+        ASSERT_EQ(enc.SampleDATA({arr.data(), arr.size(), dim0, img.width, img.height}, img.width,
+                                 img.height),
+                  0);
+        const auto bytes = enc.EncodeToMemory();
+        EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
+                  encodeFast(img, Settings{}))
+            << dim0;
     }
-    jpeg::PixelView v;
-    v.base = packed.data();
-    v.size = packed.size();
-    v.top = packed.data();
-    v.rowStride = 37 * 3;
-    v.bytesPerPixel = 3;
-    v.width = 37;
-    v.height = 21;
-    cJPEG enc;
-    ASSERT_EQ(enc.SamplePixels(v), 0);
-    const auto bytes = enc.EncodeToMemory();
-    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), encodeFast(img, Settings{}));
 }
 
 TEST(JpegSources, RectangleOfALargerPicture) {
@@ -252,13 +257,17 @@ TEST(JpegSources, RectanglesOutsideTheSourceSampleNothing) {
     EXPECT_EQ(enc.SampleDATA({arr.data(), arr.size() - 1, 3, 16, 16}, 4, 4), 1);
     EXPECT_EQ(enc.SampleDATA({arr.data(), arr.size(), 2, 16, 16}, 4, 4), 1);
     EXPECT_EQ(enc.SampleDATA({nullptr, 0, 3, 16, 16}, 4, 4), 1);
-    // A view whose rows would leave its buffer.
-    jpeg::PixelView v = viewOf(img);
-    v.size -= 1;
-    EXPECT_EQ(enc.SamplePixels(v), 1);
-    v = viewOf(img);
-    v.rowStride = -v.rowStride; // bottom-up from the first row: before the buffer
-    EXPECT_EQ(enc.SamplePixels(v), 1);
+    // A view that names no pixels, or whose rows are shorter than its width.
+    const pixels::ConstView whole = viewOf(img);
+    pixels::ConstView noPixels = whole;
+    noPixels.top = nullptr;
+    pixels::ConstView shortRows = whole;
+    shortRows.stride -= 1;
+    pixels::ConstView noWidth = whole;
+    noWidth.width = 0;
+    for (const pixels::ConstView& v : {noPixels, shortRows, noWidth}) {
+        EXPECT_EQ(enc.SampleHDC(v, 4, 4), 1);
+    }
 }
 
 TEST(JpegSources, FailedSampleDropsThePreviousImage) {

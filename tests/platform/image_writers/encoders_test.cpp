@@ -11,14 +11,13 @@
 
 using namespace testimages;
 using imagewriters::EncodeResult;
-using imagewriters::PixelView;
 using testreaders::Decoded;
 
 namespace {
 
 struct Format {
     const char* name;
-    std::function<EncodeResult(const PixelView&)> encode;
+    std::function<EncodeResult(const pixels::ConstView&)> encode;
     std::function<Decoded(const std::string&)> read;
     int samplesPerPixel;
 };
@@ -79,8 +78,8 @@ TEST_P(EveryFormat, ReadsBackPixelExact) {
 TEST_P(EveryFormat, RefusesAnEmptyView) {
     const Format& format = GetParam();
     const std::uint8_t pixel[4] = {};
-    for (const PixelView& view :
-         {PixelView{}, PixelView{0, 1, 4, pixel}, PixelView{2, 1, 4, pixel}}) {
+    for (const pixels::ConstView& view : {pixels::ConstView{}, pixels::ConstView{pixel, 4, 0, 1},
+                                          pixels::ConstView{pixel, 4, 2, 1}}) {
         const EncodeResult result = format.encode(view);
         EXPECT_FALSE(result.ok()) << format.name;
         EXPECT_TRUE(result.bytes.empty()) << format.name;

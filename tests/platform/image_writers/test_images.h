@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/image_writers/pixel_view.h"
+#include "core/pixel_view.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -36,7 +36,7 @@ struct DisplayImage {
         const std::uint8_t* p = memory.data() + static_cast<std::size_t>(y) * stride + x * 4;
         return (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
     }
-    imagewriters::PixelView view() const { return {width, height, stride, memory.data()}; }
+    pixels::ConstView view() const { return {memory.data(), stride, width, height}; }
 
     // The expected pixels as 0x00RRGGBB, rows from the top.
     std::vector<std::uint32_t> rgb() const {

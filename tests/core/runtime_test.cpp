@@ -2,12 +2,26 @@
 #include "core/runtime.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
 using forms::CInt;
 using forms::numberText;
 using forms::Val;
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// Runs `f` and returns the number of the forms::Error it raises (0 when none).
+template <class F> int errorOf(F&& f) {
+    try {
+        f();
+    } catch (const forms::Error& e) {
+        return e.number;
+    }
+    return 0;
+}
 
 TEST(CIntTest, RoundsHalvesToEvenAndFailsOutsideSixteenBits) {
     struct Case {
@@ -20,14 +34,22 @@ TEST(CIntTest, RoundsHalvesToEvenAndFailsOutsideSixteenBits) {
     for (const Case& c : cases) {
         EXPECT_EQ(CInt(c.in), c.out) << c.in;
     }
-    for (double bad : {32767.5, 40000.0, -32769.0, 1e300}) {
-        try {
-            CInt(bad);
-            ADD_FAILURE() << bad << " should overflow";
-        } catch (const forms::Error& e) {
-            EXPECT_EQ(e.number, 6) << bad;
-        }
+    for (double bad : {32767.5, 40000.0, -32769.0, 1e300, inf, -inf, nan}) {
+        EXPECT_EQ(errorOf([&] { CInt(bad); }), 6) << bad;
     }
+}
+
+TEST(CLngTest, RoundsHalvesToEvenAndFailsOutsideThirtyTwoBits) {
+    EXPECT_EQ(forms::CLng(2.5), 2);
+    EXPECT_EQ(forms::CLng(-3.5), -4);
+    EXPECT_EQ(forms::CLng(2147483647.4), 2147483647);
+    EXPECT_EQ(forms::CLng(-2147483648.0), -2147483648);
+    EXPECT_EQ(forms::CLng(QStringLiteral(" 70000.5 ")), 70000);
+    for (double bad : {2147483647.5, -2147483649.0, 1e300, inf, -inf, nan}) {
+        EXPECT_EQ(errorOf([&] { forms::CLng(bad); }), 6) << bad;
+    }
+    EXPECT_EQ(errorOf([] { forms::CLng(QStringLiteral("1e400")); }), 6);
+    EXPECT_EQ(errorOf([] { forms::CLng(QStringLiteral("7 7")); }), 13);
 }
 
 TEST(CIntTest, TextMustBeNumericAsAWhole) {
@@ -47,11 +69,30 @@ TEST(ValTest, TakesTheLeadingNumber) {
         double value;
     };
     // The suffix values of file names and the numeric boxes of the program.
-    const Case cases[] = {
-        {"12.jpg", 12}, {"007.jpg", 7},  {"12.5.jpg", 12.5}, {"x.jpg", 0},
-        {"", 0},        {"   200", 200}, {"200px", 200},     {"-3", -3},
-        {".5", 0.5},    {"1e3x", 1000},  {"1e", 1},          {"&H10", 16},
-        {"+7", 7},      {"\t 42", 42},   {"- 3", 0},         {"25000.jpg", 25000}};
+    const Case cases[] = {{"12.jpg", 12},
+                          {"007.jpg", 7},
+                          {"12.5.jpg", 12.5},
+                          {"x.jpg", 0},
+                          {"", 0},
+                          {"   200", 200},
+                          {"200px", 200},
+                          {"-3", -3},
+                          {".5", 0.5},
+                          {"1e3x", 1000},
+                          {"1e", 1},
+                          {"&H10", 16},
+                          {"+7", 7},
+                          {"\t 42", 42},
+                          {"- 3", 0},
+                          {"25000.jpg", 25000},
+                          {"&O17", 15},
+                          {"&HFFFF", -1},
+                          {"2\xc2\xbd", 2},
+                          {"\xc2\xa0"
+                           "5",
+                           0},
+                          {"1e400", inf},
+                          {"-1e400", -inf}};
     for (const Case& c : cases) {
         EXPECT_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
     }
@@ -72,6 +113,12 @@ TEST(NumberTextTest, WritesTheToolkitsDefaultForm) {
     // Seconds since midnight are single precision: 7 digits, not the double's tail.
     EXPECT_EQ(numberText(45296.6f), "45296.6");
     EXPECT_EQ(numberText(static_cast<std::int16_t>(-1)), "-1");
+    // Not a number the toolkit can hold: an overflow, never "inf" or "nan" text.
+    for (double bad : {inf, -inf, nan}) {
+        EXPECT_EQ(errorOf([&] { numberText(bad); }), 6) << bad;
+    }
+    EXPECT_EQ(errorOf([] { numberText(std::numeric_limits<float>::infinity()); }), 6);
+    EXPECT_EQ(errorOf([] { forms::Variant(forms::Val(QStringLiteral("1e400"))).toText(); }), 6);
 }
 
 TEST(TrimTest, RemovesSpacesOnly) {
@@ -87,6 +134,12 @@ TEST(IsNumericTest, Table) {
     EXPECT_FALSE(forms::IsNumeric(QStringLiteral("")));
     EXPECT_FALSE(forms::IsNumeric(QStringLiteral("12a")));
     EXPECT_FALSE(forms::IsNumeric(QStringLiteral(".")));
+    EXPECT_TRUE(forms::IsNumeric(QStringLiteral("\t&H1F\r\n")));
+    EXPECT_TRUE(forms::IsNumeric(QStringLiteral("2.5E-3")));
+    EXPECT_FALSE(forms::IsNumeric(QStringLiteral("2,5")));
+    // A character outside ASCII ends the number, even a blank of another script.
+    EXPECT_FALSE(forms::IsNumeric(QString::fromUtf8("12\xc2\xa0")));
+    EXPECT_FALSE(forms::IsNumeric(QString::fromUtf8("\xd9\xa3")));
 }
 
 TEST(CheckedIntegerTest, SixteenBitOverflowFails) {
