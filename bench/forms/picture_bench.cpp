@@ -1,7 +1,11 @@
 // Pictures in the forms layer, each measured beside memcpy of the same 3840 x 2160
 // RGB32 image (33 MB) in the same run:
 //   - assigning one picture to several picture boxes must share it, not copy it;
-//   - PaintPicture 1:1 of the whole image must cost at most two copies.
+//   - PaintPicture 1:1 of the whole image must cost at most two copies;
+//   - taking a box's image for a write of every pixel must cost at most 0.1 x memcpy
+//     (no copy, no fill), also when another box holds the image it had;
+//   - a whole-image write (take the image, write every pixel, share it into a second
+//     box) must cost at most 1.5 x memcpy.
 // Run: build-*/bench/forms/forms_bench  (ratios = time / memcpy time)
 
 #include "forms/forms.h"
@@ -49,6 +53,12 @@ struct BenchForm : forms::Form {
     forms::PictureBox e{*this, "Picture4"};
 };
 
+// A box as large as the image, whatever pictures it is given.
+void sizeToImage(forms::PictureBox& box) {
+    box.setAutoSize(false);
+    box.setGeometryTwips(0, 0, W * 15.0, H * 15.0);
+}
+
 void BM_memcpy(benchmark::State& state) {
     std::vector<unsigned char> src(bytes, 1), dst(bytes, 0);
     for (auto _ : state) {
@@ -87,8 +97,7 @@ BENCHMARK(BM_AssignPictureToFiveBoxes)->Unit(benchmark::kMillisecond);
 // steady state of repeated crops and effects): one copy.
 void BM_PaintPicture1to1(benchmark::State& state) {
     BenchForm f;
-    f.a.setAutoSize(false);
-    f.a.setGeometryTwips(0, 0, W * 15.0, H * 15.0);
+    sizeToImage(f.a);
     f.a.PSet(0, 0, 0); // the box's own image exists from here on
     const forms::Picture& p = bigPicture();
     for (auto _ : state) {
@@ -108,8 +117,7 @@ BENCHMARK(BM_PaintPicture1to1)->Unit(benchmark::kMillisecond);
 // paint): the box must get a new image, then the copy.
 void BM_PaintPicture1to1ImageHeld(benchmark::State& state) {
     BenchForm f;
-    f.a.setAutoSize(false);
-    f.a.setGeometryTwips(0, 0, W * 15.0, H * 15.0);
+    sizeToImage(f.a);
     f.a.PSet(0, 0, 0);
     const forms::Picture& p = bigPicture();
     for (auto _ : state) {
@@ -125,6 +133,51 @@ void BM_PaintPicture1to1ImageHeld(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 BENCHMARK(BM_PaintPicture1to1ImageHeld)->Unit(benchmark::kMillisecond);
+
+// Taking the image of a box for a write of every pixel, in the steady state of repeated
+// effects: the box's output was shared into another box by the previous run, so the box
+// needs other memory, which the pool gives back from two runs ago.
+void BM_OverwriteAllTake(benchmark::State& state) {
+    BenchForm f;
+    sizeToImage(f.a);
+    forms::DeviceContext dc = f.a.hDC();
+    for (auto _ : state) {
+        const pixels::View v = dc.overwriteAll();
+        benchmark::DoNotOptimize(v.top);
+        state.PauseTiming();
+        f.b.setPicture(f.a.Image());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OverwriteAllTake)->Unit(benchmark::kMicrosecond);
+
+// A whole-image write as an effect does it: take the box's image, write every pixel from
+// a source (fourth byte opaque), and share the result into a second box.
+void BM_WholeImageWrite(benchmark::State& state) {
+    BenchForm f;
+    sizeToImage(f.a);
+    const pixels::ConstView src = bigPicture().constView();
+    forms::DeviceContext dc = f.a.hDC();
+    for (auto _ : state) {
+        const pixels::View v = dc.overwriteAll();
+        for (int y = 0; y < v.height; ++y) {
+            const auto* in = reinterpret_cast<const std::uint32_t*>(src.row(y));
+            auto* out = reinterpret_cast<std::uint32_t*>(v.row(y));
+            for (int x = 0; x < v.width; ++x) {
+                out[x] = in[x] | 0xFF000000u;
+            }
+        }
+        dc.update();
+        f.b.setPicture(f.a.Image());
+        benchmark::ClobberMemory();
+    }
+    const QRgb p = bigPicture().image().pixel(100, 50);
+    if (f.b.Point(100, 50) != std::int32_t(forms::RGB(qRed(p), qGreen(p), qBlue(p)))) {
+        state.SkipWithError("wrong pixels");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+BENCHMARK(BM_WholeImageWrite)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -58,8 +59,57 @@ Qt::PenStyle penStyleFor(std::int16_t drawStyle) {
     }
 }
 
+// Pixel positions and lengths from canvas units. No image is anywhere near this far
+// across, and the limit keeps sums of two such numbers inside an int; a value beyond it,
+// or not a number at all, raises 6 rather than becoming an arbitrary integer.
+constexpr double maxPixelCoordinate = 1 << 28;
+
+double checkedPixel(double v) {
+    if (!(std::abs(v) <= maxPixelCoordinate)) {
+        raise(err::overflow, QStringLiteral("Canvas"));
+    }
+    return v;
+}
 int roundPixel(double v) {
-    return static_cast<int>(std::lround(v));
+    return static_cast<int>(std::lround(checkedPixel(v)));
+}
+int floorPixel(double v) {
+    return static_cast<int>(std::floor(checkedPixel(v)));
+}
+
+// The pixel holding a point, or nothing when the point lies outside an area of `size`
+// (a point that is not a number lies nowhere).
+std::optional<QPoint> pixelInside(QPointF p, QSize size) {
+    const double x = std::floor(p.x());
+    const double y = std::floor(p.y());
+    if (!(x >= 0 && y >= 0 && x < size.width() && y < size.height())) {
+        return std::nullopt;
+    }
+    return QPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
+// The pixels of a box given by two corners in either order: both corner pixels belong to
+// it. (QRect::normalized would drop them when the corners come the other way round.)
+QRect boxBetween(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+// The outline of an inside-solid pen (style 6): the whole pen lies inside the box, so the
+// outline is four bands of the pen's width along the box's edges, corner pixels
+// included. The bands do not overlap, so an xor pen changes each pixel once; a box
+// narrower than two pens is filled.
+void fillOutlineInside(QPainter& p, const QRect& box, int penWidth, const QColor& color) {
+    if (box.width() <= 2 * penWidth || box.height() <= 2 * penWidth) {
+        p.fillRect(box, color);
+        return;
+    }
+    const int sideHeight = box.height() - 2 * penWidth;
+    p.fillRect(QRect(box.left(), box.top(), box.width(), penWidth), color);
+    p.fillRect(QRect(box.left(), box.bottom() - penWidth + 1, box.width(), penWidth), color);
+    p.fillRect(QRect(box.left(), box.top() + penWidth, penWidth, sideHeight), color);
+    p.fillRect(QRect(box.right() - penWidth + 1, box.top() + penWidth, penWidth, sideHeight),
+               color);
 }
 
 // Persistent images are large and replaced often (every paste, crop and effect). Fresh
@@ -236,7 +286,7 @@ double Canvas::ScaleY(double v, std::int16_t from, std::int16_t to) const {
     return v * f / t;
 }
 
-QImage Canvas::makeBaseImage(QSize size, bool fill) const {
+QImage Canvas::makeBaseImage(QSize size) const {
     if (size.isEmpty()) {
         return QImage();
     }
@@ -250,12 +300,10 @@ QImage Canvas::makeBaseImage(QSize size, bool fill) const {
         return pic;
     }
     QImage image = pooledImage(size);
-    if (fill) {
-        image.fill(toRgb(canvasBackColor()));
-        if (!pic.isNull()) {
-            QPainter p(&image);
-            p.drawImage(0, 0, pic);
-        }
+    image.fill(toRgb(canvasBackColor()));
+    if (!pic.isNull()) {
+        QPainter p(&image);
+        p.drawImage(0, 0, pic);
     }
     return image;
 }
@@ -263,22 +311,45 @@ QImage Canvas::makeBaseImage(QSize size, bool fill) const {
 QImage& Canvas::persistentImage() {
     const QSize size = clientPixelSize();
     if (m_image.isNull() || m_image.size() != size) {
-        m_image = makeBaseImage(size, true);
+        m_image = makeBaseImage(size);
     }
     return m_image;
 }
 
-QImage& Canvas::writableImage() {
-    QImage& image = persistentImage();
-    if (!image.isNull() && !image.isDetached()) {
-        // Someone holds this image (a picture taken from Image(), or the picture it was
-        // made from): the canvas writes into a copy of its own.
-        QImage own = pooledImage(image.size());
-        for (int y = 0; y < image.height(); ++y) {
-            std::memcpy(own.scanLine(y), image.constScanLine(y), size_t(image.width()) * 4);
-        }
-        m_image = own;
+void Canvas::makeImageOwn() {
+    if (m_image.isNull() || m_image.isDetached()) {
+        return;
     }
+    // Someone holds this image (a picture taken from Image(), or the picture it was made
+    // from): the canvas writes into a copy of its own, in a buffer from the pool. (A
+    // write through QImage::bits() would have Qt copy it into fresh memory instead.)
+    QImage own = pooledImage(m_image.size());
+    const size_t rowBytes = size_t(m_image.width()) * 4;
+    for (int y = 0; y < m_image.height(); ++y) {
+        std::memcpy(own.scanLine(y), m_image.constScanLine(y), rowBytes);
+    }
+    m_image = own;
+}
+
+QImage& Canvas::writableImage() {
+    persistentImage();
+    makeImageOwn();
+    return m_image;
+}
+
+QImage& Canvas::imageForOverwrite() {
+    const QSize size = clientPixelSize();
+    if (size.isEmpty()) {
+        m_image = QImage();
+        return m_image;
+    }
+    if (m_image.size() == size && m_image.isDetached()) {
+        return m_image;
+    }
+    if (!sizeAllowed(size.width(), size.height())) {
+        raise(err::cantCreateImage, QStringLiteral("Image"));
+    }
+    m_image = pooledImage(size);
     return m_image;
 }
 
@@ -328,11 +399,18 @@ void Canvas::clientResized() {
         canvasChanged();
         return;
     }
-    QImage old = m_image;
-    m_image = makeBaseImage(size, true);
-    // What was drawn stays where the old and new areas overlap.
+    const QImage old = m_image;
+    // What was drawn stays where the old and new areas overlap; the rest shows the
+    // background and the picture, unless the old drawing covers the whole new area.
     const int w = std::min(old.width(), size.width());
     const int h = std::min(old.height(), size.height());
+    if (w == size.width() && h == size.height()) {
+        m_image = QImage();
+        imageForOverwrite();
+    } else {
+        m_image = makeBaseImage(size);
+        makeImageOwn();
+    }
     uchar* dst = m_image.bits();
     for (int y = 0; y < h; ++y) {
         std::memcpy(dst + y * m_image.bytesPerLine(), old.constScanLine(y), size_t(w) * 4);
@@ -408,15 +486,9 @@ void Canvas::PaintPicture(const forms::Picture& picture, double x1, double y1, d
         }
         const bool opaque = src.format() == QImage::Format_RGB32;
         const bool coversAll = tx == 0 && ty == 0 && cw == client.width() && ch == client.height();
-        if (opaque && coversAll &&
-            (m_image.isNull() || !m_image.isDetached() || m_image.size() != client)) {
-            // Every pixel is about to be written: a fresh image needs no background pass.
-            if (!sizeAllowed(client.width(), client.height())) {
-                raise(err::cantCreateImage, QStringLiteral("PaintPicture"));
-            }
-            m_image = pooledImage(client);
-        }
-        QImage& dst = writableImage();
+        // When every pixel is about to be written, the image needs neither the background
+        // pass nor a copy of what it held.
+        QImage& dst = opaque && coversAll ? imageForOverwrite() : writableImage();
         if (opaque) {
             uchar* dbits = dst.bits();
             const qsizetype dstride = dst.bytesPerLine();
@@ -455,13 +527,13 @@ void Canvas::PaintPicture(const forms::Picture& picture, double x1, double y1, d
 }
 
 std::int32_t Canvas::Point(double x, double y) {
-    const QPointF px = toPixels(x, y);
-    const int ix = static_cast<int>(std::floor(px.x()));
-    const int iy = static_cast<int>(std::floor(px.y()));
     const QSize client = clientPixelSize();
-    if (ix < 0 || iy < 0 || ix >= client.width() || iy >= client.height()) {
+    const std::optional<QPoint> at = pixelInside(toPixels(x, y), client);
+    if (!at) {
         return -1;
     }
+    const int ix = at->x();
+    const int iy = at->y();
     if (!m_image.isNull() && m_image.size() == client) {
         return static_cast<std::int32_t>(fromRgb(m_image.pixel(ix, iy)));
     }
@@ -478,14 +550,13 @@ std::int32_t Canvas::Point(double x, double y) {
 void Canvas::PSet(double x, double y, Color color) {
     const QPointF px = toPixels(x, y);
     QImage& img = writableImage();
-    const int ix = static_cast<int>(std::floor(px.x()));
-    const int iy = static_cast<int>(std::floor(px.y()));
     m_currentX = x;
     m_currentY = y;
-    if (ix < 0 || iy < 0 || ix >= img.width() || iy >= img.height()) {
+    const std::optional<QPoint> at = pixelInside(px, img.size());
+    if (!at) {
         return;
     }
-    img.setPixel(ix, iy, toRgb(color));
+    img.setPixel(*at, toRgb(color));
     canvasChanged();
 }
 
@@ -529,10 +600,12 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::int64_t color
     } else if (m_drawMode == 16) {
         qc = Qt::white;
     }
-    const QPoint pa(static_cast<int>(std::floor(a.x())), static_cast<int>(std::floor(a.y())));
-    const QPoint pb(static_cast<int>(std::floor(b.x())), static_cast<int>(std::floor(b.y())));
+    const QPoint pa(floorPixel(a.x()), floorPixel(a.y()));
+    const QPoint pb(floorPixel(b.x()), floorPixel(b.y()));
     if (box == LineBox::Filled) {
-        p.fillRect(QRect(pa, pb).normalized(), qc);
+        p.fillRect(boxBetween(pa, pb), qc);
+    } else if (box == LineBox::Box && m_drawStyle == 6 && m_drawWidth > 1) {
+        fillOutlineInside(p, boxBetween(pa, pb), m_drawWidth, qc);
     } else {
         QPen pen(qc);
         // Wider pens are always solid, as the toolkit draws them.
@@ -544,9 +617,9 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::int64_t color
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         if (box == LineBox::Box) {
-            const QRect r = QRect(pa, pb).normalized();
-            // A box includes both corner pixels.
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+            // The cosmetic pen draws the rectangle's right and bottom edges one pixel
+            // further out than its last column and row.
+            p.drawRect(boxBetween(pa, pb).adjusted(0, 0, -1, -1));
         } else {
             p.drawLine(pa, pb);
         }
@@ -574,10 +647,36 @@ qsizetype DeviceContext::stride() const {
     return m_canvas ? m_canvas->persistentImage().bytesPerLine() : 0;
 }
 uchar* DeviceContext::bits() {
-    return m_canvas ? m_canvas->persistentImage().bits() : nullptr;
+    return m_canvas ? m_canvas->writableImage().bits() : nullptr;
 }
 const uchar* DeviceContext::constBits() const {
     return m_canvas ? m_canvas->persistentImage().constBits() : nullptr;
+}
+
+namespace {
+pixels::View viewOf(QImage& image) {
+    if (image.isNull()) {
+        return {};
+    }
+    return {image.bits(), image.bytesPerLine(), image.width(), image.height()};
+}
+} // namespace
+
+pixels::ConstView DeviceContext::constView() const {
+    if (!m_canvas) {
+        return {};
+    }
+    const QImage& image = m_canvas->persistentImage();
+    if (image.isNull()) {
+        return {};
+    }
+    return {image.constBits(), image.bytesPerLine(), image.width(), image.height()};
+}
+pixels::View DeviceContext::view() {
+    return m_canvas ? viewOf(m_canvas->writableImage()) : pixels::View{};
+}
+pixels::View DeviceContext::overwriteAll() {
+    return m_canvas ? viewOf(m_canvas->imageForOverwrite()) : pixels::View{};
 }
 void DeviceContext::update() {
     if (m_canvas) {

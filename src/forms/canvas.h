@@ -6,6 +6,7 @@
 // something needs it, and its size is capped so an absurd box size fails instead of
 // allocating gigabytes.
 
+#include "core/pixel_view.h"
 #include "forms/control.h"
 #include "forms/picture.h"
 
@@ -17,7 +18,9 @@ class Canvas;
 
 // A handle on a canvas' persistent image for bulk pixel transfer: width, height, stride
 // and the BGRX bytes, top row first. Valid until the canvas is resized, its picture is
-// set, or the program yields (DoEvents): take a new one after any of these.
+// set, or the program yields (DoEvents): take a new one after any of these. Whoever
+// writes raw pixels stores 0xFF in the fourth byte of each (pixels::opaque): Qt takes a
+// 0 there for a transparent pixel when it composes the image.
 class DeviceContext {
 public:
     DeviceContext() = default;
@@ -31,6 +34,15 @@ public:
     uchar* bits();
     uchar* scanLine(int y) { return bits() + stride() * y; }
     const uchar* constBits() const;
+    // The image as it is, for reading; no copy (made when missing, as for constBits).
+    pixels::ConstView constView() const;
+    // The image for a write that keeps what is not written: the canvas' own, copied
+    // first from the buffer pool when someone else holds it.
+    pixels::View view();
+    // The image for a write that covers every pixel: the canvas' own image of the client
+    // size, taken from the buffer pool when it has none, neither copied nor filled. Its
+    // pixels are undefined until written, so the caller writes every one of them.
+    pixels::View overwriteAll();
     // Marks the image changed so the widget shows it.
     void update();
     Canvas* canvas() const { return m_canvas; }
@@ -113,6 +125,10 @@ public:
     QImage& persistentImage();
     // The same, made the canvas' own first (no other holder sees what is written).
     QImage& writableImage();
+    // The canvas' own image of the client size for a write of every pixel: kept when it
+    // is already the canvas' own, else a buffer from the pool, neither copied nor filled
+    // (raises 480 when too large). A null image for an empty client area.
+    QImage& imageForOverwrite();
     bool hasPersistentImage() const { return !m_image.isNull(); }
     // Whether a client size is within the limits.
     static bool sizeAllowed(qint64 width, qint64 height);
@@ -127,7 +143,8 @@ protected:
     void backColorChanged();
 
 private:
-    QImage makeBaseImage(QSize size, bool fill) const;
+    QImage makeBaseImage(QSize size) const;
+    void makeImageOwn();
     QPointF toPixels(double x, double y) const;
     double toPixelsW(double w) const;
     double toPixelsH(double h) const;

@@ -188,7 +188,8 @@ void Control::Move(double left, double top, double width, double height) {
 }
 
 void Control::checkSize(double widthTwips, double heightTwips) const {
-    if (widthTwips < 0 || heightTwips < 0 || std::isnan(widthTwips) || std::isnan(heightTwips)) {
+    if (!std::isfinite(widthTwips) || !std::isfinite(heightTwips) || widthTwips < 0 ||
+        heightTwips < 0) {
         raise(err::invalidPropertyValue, m_name);
     }
 }

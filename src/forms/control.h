@@ -30,8 +30,12 @@ inline constexpr Color systemWindowText = 0x80000008u;
 inline constexpr Color systemButtonFace = 0x8000000Fu;
 inline constexpr Color systemButtonText = 0x80000012u;
 QColor toQColor(Color c);
+// Composes &H00BBGGRR. A component above 255 counts as 255. A negative component is not
+// a colour: it is kept to its low 8 bits here, so a caller whose components can fall
+// below 0 decides before composing what such a component gives.
 inline constexpr Color RGB(int r, int g, int b) {
-    return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16);
+    const auto component = [](int v) { return Color(v > 0xFF ? 0xFF : v & 0xFF); };
+    return component(r) | (component(g) << 8) | (component(b) << 16);
 }
 
 // "MS Sans Serif" 8.25 pt unless the design says otherwise.

@@ -19,6 +19,16 @@ std::vector<Form*>& allForms() {
     static std::vector<Form*> forms;
     return forms;
 }
+
+// A window position or length in twips as whole pixels. A value that is not a number or
+// lies beyond any screen (a million pixels) is refused before it is rounded.
+int windowPixels(double twips, const QString& name) {
+    const double pixels = twips / twipsPerPixel;
+    if (!(std::abs(pixels) <= 1000000)) {
+        raise(err::invalidPropertyValue, name);
+    }
+    return static_cast<int>(std::lround(pixels));
+}
 } // namespace
 
 // The window of a form: paints the form's canvas and reports input. Size, state and
@@ -255,17 +265,16 @@ void Form::Move(double left, double top, double width, double height) {
         raise(384, m_name,
               QStringLiteral("A form can't be moved or sized while minimized or maximized"));
     }
-    const int x = static_cast<int>(std::lround(left / twipsPerPixel));
-    const int y =
-        std::isnan(top) ? m_normalPos.y() : static_cast<int>(std::lround(top / twipsPerPixel));
+    const int x = windowPixels(left, m_name);
+    const int y = std::isnan(top) ? m_normalPos.y() : windowPixels(top, m_name);
     const QSize extra = frameExtra();
     int w = m_clientPixels.width();
     int h = m_clientPixels.height();
     if (!std::isnan(width)) {
-        w = std::max(0, static_cast<int>(std::lround(width / twipsPerPixel)) - extra.width());
+        w = std::max(0, windowPixels(width, m_name) - extra.width());
     }
     if (!std::isnan(height)) {
-        h = std::max(0, static_cast<int>(std::lround(height / twipsPerPixel)) - extra.height());
+        h = std::max(0, windowPixels(height, m_name) - extra.height());
     }
     m_normalPos = QPoint(x, y);
     if (m_widget) {
@@ -279,8 +288,7 @@ void Form::Move(double left, double top, double width, double height) {
 }
 
 void Form::setClientSizeTwips(double width, double height) {
-    const QSize size(static_cast<int>(std::lround(width / twipsPerPixel)),
-                     static_cast<int>(std::lround(height / twipsPerPixel)));
+    const QSize size(windowPixels(width, m_name), windowPixels(height, m_name));
     m_normalClientPixels = size;
     if (m_windowState == 0) {
         m_clientPixels = size;

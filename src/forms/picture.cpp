@@ -237,6 +237,13 @@ const QImage& Picture::image() const {
     return m_image ? *m_image : nullImage();
 }
 
+pixels::ConstView Picture::constView() const {
+    if (!m_image || m_image->format() != QImage::Format_RGB32) {
+        return {};
+    }
+    return {m_image->constBits(), m_image->bytesPerLine(), m_image->width(), m_image->height()};
+}
+
 const PictureLimits& pictureLimits() {
     return g_limits;
 }

@@ -3,6 +3,8 @@
 // Picture objects: an immutable image shared by every holder. Assigning a picture to
 // several boxes shares one image; nothing copies pixels until someone draws.
 
+#include "core/pixel_view.h"
+
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -25,6 +27,11 @@ public:
     const QImage& image() const;
     int pixelWidth() const { return m_image ? m_image->width() : 0; }
     int pixelHeight() const { return m_image ? m_image->height() : 0; }
+    // The pixels in display order (B, G, R, X), read in place without a copy. Only an
+    // opaque bitmap has them: a picture with transparent parts (an icon, a GIF or PNG
+    // with transparency), like no picture, gives an empty view; draw such a picture into
+    // a box and read the box's image instead.
+    pixels::ConstView constView() const;
     // A number naming the bitmap (0 for no picture), equal for pictures sharing an image.
     std::uintptr_t Handle() const { return reinterpret_cast<std::uintptr_t>(m_image.get()); }
     // Whether both name the same image (no copy between them).

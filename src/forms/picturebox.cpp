@@ -88,17 +88,35 @@ void PictureBox::layoutClient() {
 }
 
 void PictureBox::checkSize(double widthTwips, double heightTwips) const {
+    // Refuses what is not a size (negative, not a number, infinite).
     Control::checkSize(widthTwips, heightTwips);
+    // No box is more than a million pixels across. Far larger sizes are refused as they
+    // are, so no size beyond an integer's range is ever rounded.
+    constexpr qint64 maxSidePixels = 1000000;
+    const bool farTooLarge = widthTwips / twipsPerPixel > 2.0 * maxSidePixels ||
+                             heightTwips / twipsPerPixel > 2.0 * maxSidePixels;
+    const qint64 w =
+        farTooLarge ? 0 : std::llround(widthTwips / twipsPerPixel) - 2 * borderPixels();
+    const qint64 h =
+        farTooLarge ? 0 : std::llround(heightTwips / twipsPerPixel) - 2 * borderPixels();
     // A box that keeps its drawing needs an image of its size: refuse sizes whose image
     // could not be made, before anything changes and without allocating.
-    const qint64 w = std::llround(widthTwips / twipsPerPixel) - 2 * borderPixels();
-    const qint64 h = std::llround(heightTwips / twipsPerPixel) - 2 * borderPixels();
-    if (AutoRedraw() && !sizeAllowed(std::max<qint64>(w, 0), std::max<qint64>(h, 0))) {
+    if (AutoRedraw() &&
+        (farTooLarge || !sizeAllowed(std::max<qint64>(w, 0), std::max<qint64>(h, 0)))) {
         raise(err::cantCreateImage, Name());
     }
-    if (w > 1000000 || h > 1000000) {
+    if (farTooLarge || w > maxSidePixels || h > maxSidePixels) {
         raise(err::invalidPropertyValue, Name());
     }
+}
+
+void PictureBox::setClientPixelSize(int width, int height) {
+    if (width < 0 || height < 0) {
+        raise(err::invalidPropertyValue, Name());
+    }
+    const double b = 2.0 * borderPixels();
+    setGeometryTwips(leftTwips(), topTwips(), (width + b) * twipsPerPixel,
+                     (height + b) * twipsPerPixel);
 }
 
 void PictureBox::sizeChanged() {
@@ -109,9 +127,7 @@ void PictureBox::sizeChanged() {
 
 void PictureBox::setPicture(const forms::Picture& p) {
     if (m_autoSize && !p.isNothing()) {
-        const double b = 2.0 * borderPixels();
-        setGeometryTwips(leftTwips(), topTwips(), (p.pixelWidth() + b) * twipsPerPixel,
-                         (p.pixelHeight() + b) * twipsPerPixel);
+        setClientPixelSize(p.pixelWidth(), p.pixelHeight());
     }
     Canvas::setPicture(p);
     fire(Change);
@@ -120,9 +136,7 @@ void PictureBox::setPicture(const forms::Picture& p) {
 void PictureBox::setAutoSize(bool a) {
     m_autoSize = a;
     if (a && !Picture().isNothing()) {
-        const double b = 2.0 * borderPixels();
-        setGeometryTwips(leftTwips(), topTwips(), (Picture().pixelWidth() + b) * twipsPerPixel,
-                         (Picture().pixelHeight() + b) * twipsPerPixel);
+        setClientPixelSize(Picture().pixelWidth(), Picture().pixelHeight());
     }
 }
 

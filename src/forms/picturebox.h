@@ -22,6 +22,11 @@ public:
     void setBorderStyle(std::int16_t s);
     void setBackColor(Color c) override;
     void Refresh() override;
+    // Sizes the box so that its drawing surface (the client area inside the border) is
+    // exactly width x height pixels; the position stays. Width and Height measure the
+    // box with its border, so a bordered box sized to a picture's pixels in twips
+    // draws 4 columns and 4 rows fewer than the picture has.
+    void setClientPixelSize(int width, int height);
 
     Event Change;
     Event Paint;

@@ -2,6 +2,8 @@
 #include "forms/forms.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,16 @@ TEST(CanvasTest, LineBoxesPenAndMode) {
     EXPECT_EQ(f.box.Point(4, 6), 0x0000FF);
     EXPECT_THROW(f.box.setDrawWidth(0), forms::Error);
     EXPECT_THROW(f.box.setDrawMode(17), forms::Error);
+    // Corners given the other way round make the same boxes, both corners included.
+    CanvasForm g;
+    g.box.Line(6, 5, 1, 1, 0xFFFFFF, forms::LineBox::Box);
+    EXPECT_EQ(g.box.Point(1, 1), 0xFFFFFF);
+    EXPECT_EQ(g.box.Point(6, 5), 0xFFFFFF);
+    EXPECT_EQ(g.box.Point(3, 3), 0);
+    g.box.Line(9, 7, 8, 6, 0x00FF00, forms::LineBox::Filled);
+    EXPECT_EQ(g.box.Point(8, 6), 0x00FF00);
+    EXPECT_EQ(g.box.Point(9, 7), 0x00FF00);
+    EXPECT_EQ(g.box.Point(7, 6), 0);
 }
 
 TEST(CanvasTest, ClsClearsDrawingButKeepsThePicture) {
@@ -176,6 +188,153 @@ TEST(CanvasTest, AutoSizeTakesThePicturesSizeInsideTheBorder) {
     EXPECT_DOUBLE_EQ(f.box.ScaleHeight(), 5);
     EXPECT_DOUBLE_EQ(f.box.Width(), 10); // 2 border pixels on each side
     EXPECT_EQ(f.box.Image().image().size(), QSize(6, 5));
+}
+
+TEST(CanvasTest, InsideSolidPenLiesInsideTheBox) {
+    // Boxes with a 2-pixel pen of style 6, given by two corners (pixels, both inside the
+    // box), and the rows and columns the pen must cover inside the 10 x 8 box.
+    struct Case {
+        int x1, y1, x2, y2;
+        std::vector<QPoint> painted;
+        std::vector<QPoint> untouched;
+    };
+    const Case cases[] = {
+        // An outline: two columns and two rows inside each edge, the middle left empty,
+        // nothing outside.
+        {1,
+         1,
+         8,
+         6,
+         {{1, 1}, {2, 2}, {8, 6}, {7, 5}, {1, 6}, {8, 1}, {2, 4}, {7, 3}},
+         {{0, 0}, {0, 3}, {9, 3}, {4, 0}, {4, 7}, {3, 3}, {6, 4}}},
+        // Corners given the other way round.
+        {8, 6, 1, 1, {{1, 1}, {8, 6}, {2, 5}}, {{0, 3}, {9, 3}, {4, 3}}},
+        // A band two rows high, as the form gradient draws (corners (0, Y) and (W, Y - 1)
+        // with W far beyond the right edge): both rows whole, the rows around untouched.
+        {0, 4, 100000, 3, {{0, 3}, {9, 3}, {0, 4}, {9, 4}}, {{0, 2}, {9, 2}, {0, 5}, {9, 5}}},
+        // Narrower than two pens: filled.
+        {3, 2, 5, 6, {{3, 2}, {4, 4}, {5, 6}}, {{2, 4}, {6, 4}, {4, 1}, {4, 7}}},
+    };
+    for (const Case& c : cases) {
+        CanvasForm f;
+        f.box.setDrawStyle(6);
+        f.box.setDrawWidth(2);
+        f.box.Line(c.x1, c.y1, c.x2, c.y2, 0xFFFFFF, forms::LineBox::Box);
+        for (QPoint p : c.painted) {
+            EXPECT_EQ(f.box.Point(p.x(), p.y()), 0xFFFFFF)
+                << c.x1 << "," << c.y1 << " " << p.x() << "," << p.y();
+        }
+        for (QPoint p : c.untouched) {
+            EXPECT_EQ(f.box.Point(p.x(), p.y()), 0)
+                << c.x1 << "," << c.y1 << " " << p.x() << "," << p.y();
+        }
+    }
+    // An xor pen changes each pixel of the outline once, corners included.
+    CanvasForm f;
+    f.box.setDrawStyle(6);
+    f.box.setDrawWidth(2);
+    f.box.setDrawMode(7);
+    f.box.Line(1, 1, 8, 6, 0xFFFFFF, forms::LineBox::Box);
+    EXPECT_EQ(f.box.Point(1, 1), 0xFFFFFF);
+    EXPECT_EQ(f.box.Point(2, 2), 0xFFFFFF);
+    EXPECT_EQ(f.box.Point(1, 4), 0xFFFFFF);
+    // Other pens keep to the outline's middle: a solid 2-pixel pen reaches outside.
+    CanvasForm g;
+    g.box.setDrawWidth(2);
+    g.box.Line(1, 1, 8, 6, 0xFFFFFF, forms::LineBox::Box);
+    EXPECT_EQ(g.box.Point(0, 3), 0xFFFFFF);
+}
+
+TEST(CanvasTest, ColourComponentsAbove255CountAs255) {
+    EXPECT_EQ(forms::RGB(356, 0, 0), 0x0000FFu);
+    EXPECT_EQ(forms::RGB(255, 256, 1000), 0xFFFFFFu);
+    EXPECT_EQ(forms::RGB(100, 32767, 7), 0x07FF64u);
+    EXPECT_EQ(forms::RGB(145, 6, 117), 0x750691u);
+    CanvasForm f;
+    f.box.Line(0, 0, 3, 3, forms::RGB(356, 300, 100), forms::LineBox::Filled);
+    EXPECT_EQ(f.box.Point(1, 1), 0x64FFFF);
+}
+
+TEST(CanvasTest, ClientPixelSizeSizesTheDrawingSurfaceExactly) {
+    // Sized by its outside in twips, a bordered box draws 2 pixels fewer on each side;
+    // sized by its client area, it draws exactly what was asked.
+    struct Case {
+        std::int16_t border;
+        int width, height;
+    };
+    for (const Case c :
+         {Case{1, 100, 50}, Case{1, 1, 1}, Case{1, 0, 0}, Case{0, 100, 50}, Case{0, 1, 1}}) {
+        CanvasForm f;
+        f.box.setBorderStyle(c.border);
+        f.box.setWidth(c.width);
+        f.box.setHeight(c.height);
+        const int border = c.border == 1 ? 4 : 0;
+        EXPECT_EQ(f.box.clientPixelSize(),
+                  QSize(std::max(0, c.width - border), std::max(0, c.height - border)));
+
+        int resizes = 0;
+        f.box.Resize = [&] { ++resizes; };
+        f.box.setClientPixelSize(c.width, c.height);
+        EXPECT_EQ(f.box.clientPixelSize(), QSize(c.width, c.height)) << c.border;
+        EXPECT_DOUBLE_EQ(f.box.ScaleWidth(), c.width);
+        EXPECT_DOUBLE_EQ(f.box.ScaleHeight(), c.height);
+        EXPECT_DOUBLE_EQ(f.box.Width(), c.width + border);
+        EXPECT_EQ(f.box.hDC().width(), c.width);
+        EXPECT_EQ(f.box.hDC().height(), c.height);
+        EXPECT_EQ(resizes, c.border == 1 ? 1 : 0);
+    }
+    CanvasForm f;
+    f.box.setLeft(3);
+    f.box.setClientPixelSize(7, 2);
+    EXPECT_DOUBLE_EQ(f.box.Left(), 3);
+    EXPECT_THROW(f.box.setClientPixelSize(-1, 2), forms::Error);
+    EXPECT_THROW(f.box.setClientPixelSize(100000, 100000), forms::Error); // persistent
+    EXPECT_EQ(f.box.clientPixelSize(), QSize(7, 2));
+}
+
+TEST(CanvasTest, SizesThatAreNotNumbersOrAbsurdAreRefusedBeforeAnythingChanges) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const bool persistent : {true, false}) {
+        // Not a number is refused where it is given; where it means "left out" (the
+        // sizes of Move and PaintPicture) it keeps the value.
+        for (const double v : {nan, inf, -inf, 1e300, 1e30}) {
+            const bool given = !std::isnan(v);
+            CanvasForm f;
+            f.box.setAutoRedraw(persistent);
+            f.box.PSet(2, 2, 0xFFFFFF);
+            EXPECT_THROW(f.box.setWidth(v), forms::Error) << v;
+            EXPECT_THROW(f.box.setHeight(v), forms::Error) << v;
+            EXPECT_THROW(f.box.Move(v), forms::Error) << v;
+            if (given) {
+                EXPECT_THROW(f.box.Move(0, 0, v, 5), forms::Error) << v;
+            }
+            EXPECT_DOUBLE_EQ(f.box.Width(), 10);
+            EXPECT_DOUBLE_EQ(f.box.Height(), 8);
+            EXPECT_EQ(f.box.Point(2, 2), 0xFFFFFF);
+
+            f.setClientSizeTwips(300, 150);
+            EXPECT_THROW(f.setClientSizeTwips(v, 150), forms::Error) << v;
+            EXPECT_THROW(f.setClientSizeTwips(300, v), forms::Error) << v;
+            EXPECT_THROW(f.Move(v), forms::Error) << v;
+            if (given) {
+                EXPECT_THROW(f.setWidth(v), forms::Error) << v;
+            }
+            EXPECT_EQ(f.clientPixelSize(), QSize(20, 10));
+
+            // Drawing at such a place is refused too; reading or setting a pixel there
+            // finds none.
+            if (given) {
+                EXPECT_THROW(f.box.PaintPicture(forms::Picture(letterF()), 0, 0, v, 5),
+                             forms::Error);
+            }
+            EXPECT_THROW(f.box.PaintPicture(forms::Picture(letterF()), v, 0), forms::Error);
+            EXPECT_THROW(f.box.Line(0, 0, v, 3), forms::Error);
+            EXPECT_EQ(f.box.Point(v, 1), -1);
+            f.box.PSet(v, 1, 0x00FF00);
+            EXPECT_EQ(f.box.Point(2, 2), 0xFFFFFF);
+        }
+    }
 }
 
 TEST(CanvasTest, AbsurdSizeFailsWithoutChangingOrAllocating) {
