@@ -21,8 +21,7 @@ int cJPEG::SampleHDC(const forms::DeviceContext& LHDC, int LWidth, int LHeight, 
     pixels::ConstView view;
     try {
         // Making the image can fail (a box too large for one): no image, nothing sampled.
-        view = {LHDC.constBits(), static_cast<std::ptrdiff_t>(LHDC.stride()), LHDC.width(),
-                LHDC.height()};
+        view = LHDC.constView();
     } catch (const forms::Error&) {
         m_sampled = false;
         return 1;
