@@ -7,6 +7,7 @@
 
 #include "formats/jpeg/cjpeg.h"
 #include "formats/jpeg/test_images.h"
+#include "timing.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -140,16 +141,8 @@ void turbo(benchmark::State& state) {
         static_cast<double>(enc.workBytes) / (static_cast<double>(img.width) * img.height);
 }
 
-double threadSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using benchtiming::median;
+using benchtiming::threadSeconds;
 
 // Both encoders in turn within each iteration, so that a busy machine slows both alike;
 // the ratios are ours over libjpeg-turbo's, from the medians and the minima of the

@@ -1,6 +1,7 @@
 #include "forms/picture.h"
 
 #include "core/error.h"
+#include "formats/tiff/cls_tiff.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -24,32 +25,32 @@ const QImage& nullImage() {
     return empty;
 }
 
+} // namespace
+
 // Reads a regular file whole. Opening with O_NONBLOCK and checking the opened descriptor
 // means a FIFO or device put in place of a picture is never waited on or read.
-QByteArray readRegularFile(const QString& path) {
+QByteArray readPictureFile(const QString& path, const QString& source) {
     const QByteArray native = path.toLocal8Bit();
     struct stat st {};
     if (::stat(native.constData(), &st) != 0) {
-        raise(errno == ENOENT || errno == ENOTDIR ? err::fileNotFound : err::pathNotFound,
-              QStringLiteral("LoadPicture"));
+        raise(errno == ENOENT || errno == ENOTDIR ? err::fileNotFound : err::pathNotFound, source);
     }
     if (!S_ISREG(st.st_mode)) {
-        raise(err::fileNotFound, QStringLiteral("LoadPicture"));
+        raise(err::fileNotFound, source);
     }
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        raise(errno == EACCES ? err::permissionDenied : err::fileNotFound,
-              QStringLiteral("LoadPicture"));
+        raise(errno == EACCES ? err::permissionDenied : err::fileNotFound, source);
     }
     struct FdCloser {
         int fd;
         ~FdCloser() { ::close(fd); }
     } closer{fd};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        raise(err::fileNotFound, QStringLiteral("LoadPicture"));
+        raise(err::fileNotFound, source);
     }
     if (st.st_size > g_limits.maxFileBytes) {
-        raise(err::outOfMemory, QStringLiteral("LoadPicture"));
+        raise(err::outOfMemory, source);
     }
     QByteArray data;
     data.resize(static_cast<qsizetype>(st.st_size));
@@ -68,7 +69,9 @@ QByteArray readRegularFile(const QString& path) {
     return data;
 }
 
-enum class Format { Unknown, Bmp, Jpeg, Gif, Ico, Cur, Png };
+namespace {
+
+enum class Format { Unknown, Bmp, Jpeg, Gif, Ico, Cur, Png, Tiff };
 
 Format sniff(const QByteArray& d) {
     const auto u = [&](qsizetype i) { return static_cast<unsigned char>(d[i]); };
@@ -83,6 +86,9 @@ Format sniff(const QByteArray& d) {
     }
     if (d.size() >= 8 && u(0) == 0x89 && d.mid(1, 3) == "PNG") {
         return Format::Png;
+    }
+    if (d.startsWith(QByteArray("II*\0", 4)) || d.startsWith(QByteArray("MM\0*", 4))) {
+        return Format::Tiff;
     }
     if (d.size() >= 6 && u(0) == 0 && u(1) == 0 && u(3) == 0 && (u(2) == 1 || u(2) == 2) &&
         (u(4) | u(5)) != 0) {
@@ -272,6 +278,10 @@ Picture loadPictureFromData(const QByteArray& data) {
     case Format::Cur:
         qtFormat = "ico";
         break;
+    case Format::Tiff: {
+        clsTiff reader;
+        return decodeTiff(data, reader, source);
+    }
     case Format::Unknown:
         raise(err::invalidPicture, source);
     }
@@ -317,7 +327,31 @@ Picture LoadPicture(const QString& path) {
     if (path.isEmpty()) {
         return Picture();
     }
-    return loadPictureFromData(readRegularFile(path));
+    return loadPictureFromData(readPictureFile(path, QStringLiteral("LoadPicture")));
+}
+
+Picture decodeTiff(const QByteArray& data, clsTiff& reader, const QString& source) {
+    const std::span<const std::uint8_t> file(
+        reinterpret_cast<const std::uint8_t*>(data.constData()),
+        static_cast<std::size_t>(data.size()));
+    const tiffdec::Limits limits{g_limits.maxSide, g_limits.maxPixels};
+    tiffdec::Error error = reader.ReadDirectory(file, limits);
+    if (error == tiffdec::Error::tooLarge) {
+        raise(err::outOfMemory, source, QString::fromUtf8(tiffdec::errorText(error)));
+    }
+    if (error == tiffdec::Error::none) {
+        // One image, sized once; the reader writes every pixel of it.
+        QImage image(reader.ImageWidth(), reader.ImageHeight(), QImage::Format_RGB32);
+        if (image.isNull()) {
+            raise(err::outOfMemory, source);
+        }
+        error = reader.DecodeInto(
+            file, {image.bits(), image.bytesPerLine(), image.width(), image.height()});
+        if (error == tiffdec::Error::none) {
+            return Picture(std::move(image));
+        }
+    }
+    raise(err::invalidPicture, source, QString::fromUtf8(tiffdec::errorText(error)));
 }
 
 void SavePicture(const Picture& picture, const QString& path) {

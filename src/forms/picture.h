@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+class clsTiff;
+
 namespace forms {
 
 class Picture {
@@ -54,14 +56,23 @@ struct PictureLimits {
 const PictureLimits& pictureLimits();
 void setPictureLimits(const PictureLimits& limits);
 
-// Reads a picture by its content (BMP/DIB, JPEG, GIF, ICO, CUR, PNG), whatever the file
-// name says. An empty path gives no picture. Failures raise: 53 file not found (or not a
-// regular file: FIFOs and devices are never opened), 481 invalid picture (unknown format,
-// truncated or corrupt data), 7 out of memory (dimensions beyond the limits). The caller's
-// picture is untouched on failure since nothing is returned.
+// Reads a picture by its content (BMP/DIB, JPEG, GIF, ICO, CUR, PNG, and TIFF through
+// the program's own reader, clsTiff), whatever the file name says. An empty path gives no picture.
+// Failures raise: 53 file not found (or not a regular file: FIFOs and devices are never opened),
+// 481 invalid picture (unknown format, truncated or corrupt data), 7 out of memory (dimensions
+// beyond the limits). The caller's picture is untouched on failure since nothing is returned.
 Picture LoadPicture(const QString& path = {});
 // The same from bytes in memory (the clipboard, tests).
 Picture loadPictureFromData(const QByteArray& data);
+
+// Reads a whole regular file for a picture loader; FIFOs and devices are never opened.
+// Raises 53 (missing or not a regular file), 70 (no permission), 76 (no such folder) or
+// 7 (beyond the loader's file size limit), with `source` as the error's source.
+QByteArray readPictureFile(const QString& path, const QString& source);
+// The first image of a TIFF file, read by `reader` (whose properties follow what it
+// read) within the picture limits. Raises 7 for an image beyond the limits and 481 with
+// the reader's text for anything it cannot read.
+Picture decodeTiff(const QByteArray& data, clsTiff& reader, const QString& source);
 
 // Writes the picture as a BMP file, whole or not at all (a temporary file replaced by
 // rename). Raises 380 for no picture, 75/76 when the file cannot be written.

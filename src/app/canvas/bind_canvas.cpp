@@ -1,5 +1,5 @@
-// Wiring of the canvas handlers: the paste, copy and clear buttons and the window's
-// own mouse events, over which the crop runs.
+// Wiring of the canvas handlers: the paste, copy, clear and open buttons and the
+// window's own mouse events, over which the crop runs.
 
 #include "app/frmvode.h"
 
@@ -9,6 +9,7 @@ void FrmVodE::bindCanvas() {
     Command5.Click = [this] { Command5_Click(); };
     Command12.Click = [this] { Command12_Click(); };
     Command8.Click = [this] { Command8_Click(); };
+    Command23.Click = [this] { Command23_Click(); };
     MouseDown = [this](std::int16_t b, std::int16_t s, float x, float y) {
         Form_MouseDown(b, s, x, y);
     };
