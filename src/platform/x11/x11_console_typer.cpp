@@ -107,6 +107,10 @@ void X11ConsoleTyper::type(std::string_view block) {
     }
     const useconds_t delay = m_options.keyDelayMicroseconds;
     for (char c : block) {
+        // The check and the keystroke are one step for the server: no other client's
+        // request (a window manager moving the focus) can come between them, and
+        // XTest's keys go where the focus is when the server takes them, at once.
+        const x11::ServerGrab onlyUs(s.display);
         if (!x11::hasInputFocus(s.display, s.console)) {
             s.console = None;
             throw SendError(sendErr::consoleLostFocus, "The console lost the keyboard focus");

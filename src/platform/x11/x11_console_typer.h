@@ -3,8 +3,9 @@
 // The Ruby Console on an X11 display: the window titled exactly "Ruby Console" is
 // activated through the window manager (EWMH) or, without one, given the input
 // focus directly; once it really has the focus, blocks are typed with XTest through
-// libxdo, one character at a time, each as itself. Before every character the
-// console must still hold the focus, so that keystrokes never land in another
+// libxdo, one character at a time, each as itself. Every character is checked and
+// typed in one step that holds the server, so it goes to the console while the
+// console has the focus and nowhere otherwise: keystrokes never land in another
 // window (a terminal would run them).
 
 #include "platform/x11/console_typer.h"

@@ -157,6 +157,15 @@ std::vector<Window> topLevelWindows(Display* display) {
 
 } // namespace
 
+ServerGrab::ServerGrab(Display* display) : m_display(display) {
+    XGrabServer(m_display);
+}
+
+ServerGrab::~ServerGrab() {
+    XUngrabServer(m_display);
+    XFlush(m_display);
+}
+
 ErrorTrap::ErrorTrap(Display* display) : m_display(display) {
     // Errors of earlier requests belong to whoever made them.
     XSync(m_display, False);

@@ -27,6 +27,21 @@ private:
     unsigned long m_startCount;
 };
 
+// Holds the server for the caller alone while it lives: requests of other clients wait
+// (a window manager's focus change among them), so what the caller checks still holds
+// when its next requests run. Released on every way out of the scope, so the display
+// never stays frozen. Keep the scope short: the whole display waits meanwhile.
+class ServerGrab {
+public:
+    explicit ServerGrab(Display* display);
+    ~ServerGrab();
+    ServerGrab(const ServerGrab&) = delete;
+    ServerGrab& operator=(const ServerGrab&) = delete;
+
+private:
+    Display* m_display;
+};
+
 // The window's title: _NET_WM_NAME when set, else WM_NAME; empty when it has none.
 std::string windowTitle(Display* display, Window window);
 

@@ -70,18 +70,28 @@ protected:
     }
 
     // Another window that writes every key it receives to a file.
-    void startOtherWindow() {
-        int fd = ::open(otherKeys().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    void startOtherWindow() { startKeysWindow(m_other, "Other Window", otherKeys()); }
+
+    // A window titled `title` that writes every key it receives to `file`; on the
+    // display `displayName` when given (`display` connects to it), else on the test's.
+    void startKeysWindow(Child& child, const char* title, const std::filesystem::path& file,
+                         Display* display = nullptr, const std::string& displayName = {}) {
+        int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ASSERT_GE(fd, 0);
-        m_other = Child({RAREVO_WINDOW_STANDIN, "Other Window", "--keys"}, -1, fd);
+        std::vector<std::string> argv = {RAREVO_WINDOW_STANDIN, title, "--keys"};
+        if (!displayName.empty()) {
+            argv.insert(argv.begin(), {"env", "DISPLAY=" + displayName});
+        }
+        child = Child(argv, -1, fd);
         close(fd);
-        ASSERT_TRUE(m_other.started());
-        ASSERT_TRUE(waitForWindow("Other Window"));
+        ASSERT_TRUE(child.started());
+        ASSERT_TRUE(waitForWindow(title, display ? display : m_display));
     }
 
-    bool waitForWindow(const char* title) {
-        return waitUntil(
-            [&] { return platform::x11::findTopLevelByTitle(m_display, title) != None; }, 5s);
+    bool waitForWindow(const char* title) { return waitForWindow(title, m_display); }
+    static bool waitForWindow(const char* title, Display* display) {
+        return waitUntil([&] { return platform::x11::findTopLevelByTitle(display, title) != None; },
+                         5s);
     }
 
     // Gives the focus to another window, as a user's click would.
@@ -107,10 +117,11 @@ protected:
         return effects;
     }
 
-    std::string otherKeysText() const {
-        std::ifstream in(otherKeys());
+    static std::string fileText(const std::filesystem::path& file) {
+        std::ifstream in(file);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    std::string otherKeysText() const { return fileText(otherKeys()); }
 
     std::filesystem::path m_dir;
     Display* m_display = nullptr;
@@ -190,6 +201,51 @@ TEST_F(X11Console, AWindowThatTakesTheFocusReceivesNoKeystroke) {
     auto lines = standin::readRecords(records());
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], (Record{"line", "model = Sketchup::active_model"}));
+}
+
+// Another client moves the focus between the console and another window all the time,
+// so the focus changes at every possible moment of a send, also between the check of a
+// keystroke and the keystroke itself: a key reaches the console or nothing, never the
+// other window. On a server of the test's own: a window manager would need seconds to
+// catch up with so many focus changes.
+TEST_F(X11Console, AFocusChangeAtAnyMomentNeverDivertsAKeystroke) {
+    x11test::PrivateXServer server;
+    ASSERT_FALSE(server.name().empty()) << "Xvfb did not start";
+    Display* display = XOpenDisplay(server.name().c_str());
+    ASSERT_NE(display, nullptr);
+    const std::filesystem::path consoleKeys = m_dir / "console.txt";
+    Child console;
+    Child other;
+    startKeysWindow(console, "Ruby Console", consoleKeys, display, server.name());
+    startKeysWindow(other, "Other Window", otherKeys(), display, server.name());
+    Child thief(
+        {"env", "DISPLAY=" + server.name(), RAREVO_FOCUS_THIEF, "Ruby Console", "Other Window"}, -1,
+        -1);
+    ASSERT_TRUE(thief.started());
+
+    X11ConsoleTyper::Options options;
+    options.display = server.name();
+    X11ConsoleTyper typer(options);
+    int sends = 0;
+    int interrupted = 0;
+    for (auto until = std::chrono::steady_clock::now() + 3s;
+         std::chrono::steady_clock::now() < until; ++sends) {
+        try {
+            typer.activate();
+            typer.type("abcdefghijklmnopqrstuvwxyz");
+        } catch (const SendError&) {
+            ++interrupted;
+        }
+    }
+    thief.stop();
+    std::this_thread::sleep_for(300ms);
+    XCloseDisplay(display);
+
+    EXPECT_EQ(otherKeysText(), "") << sends << " sends, " << interrupted << " interrupted";
+    // The test only proves something when keys were typed and focus changes came
+    // between them.
+    EXPECT_NE(fileText(consoleKeys), "");
+    EXPECT_GT(interrupted, 0);
 }
 
 // Not a timed test: reports how long a send takes, and checks that twenty sends in a

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
@@ -20,9 +21,11 @@ extern char** environ;
 
 namespace x11test {
 
-// These tests send real keystrokes to whatever window has the focus. They run only
-// under xvfb-run (scripts/test.sh, or by hand as the README says), which points
-// XAUTHORITY into its own temporary folder; anywhere else they are skipped.
+// These tests send real keystrokes to whatever window has the focus, so they run only
+// on the X server of a test run: xvfb-run points XAUTHORITY into a temporary folder of
+// its own. Elsewhere they are skipped, unless RAREVO_X11_TESTS=1 says that such a
+// server is meant to be there (scripts/test.sh sets it): then they fail, so that a run
+// that lost its X server cannot pass with the x11 tests quietly skipped.
 inline bool onTestXvfb() {
     const char* display = std::getenv("DISPLAY");
     const char* authority = std::getenv("XAUTHORITY");
@@ -30,9 +33,18 @@ inline bool onTestXvfb() {
            std::string_view(authority).find("/xvfb-run.") != std::string_view::npos;
 }
 
+inline bool testXvfbRequired() {
+    const char* required = std::getenv("RAREVO_X11_TESTS");
+    return required && std::string_view(required) == "1";
+}
+
 #define REQUIRE_TEST_XVFB()                                                                        \
     do {                                                                                           \
         if (!x11test::onTestXvfb()) {                                                              \
+            if (x11test::testXvfbRequired()) {                                                     \
+                FAIL() << "RAREVO_X11_TESTS=1, but there is no X server of xvfb-run (DISPLAY, "    \
+                          "XAUTHORITY)";                                                           \
+            }                                                                                      \
             GTEST_SKIP() << "not under xvfb-run: no keystrokes are sent to this display";          \
         }                                                                                          \
     } while (false)
@@ -80,6 +92,39 @@ public:
 
 private:
     pid_t m_pid = -1;
+};
+
+// An X server of the test's own, without a window manager: `Xvfb -displayfd` picks a
+// free display and writes its number. Ended by PID with the object.
+class PrivateXServer {
+public:
+    PrivateXServer() {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return;
+        }
+        m_server =
+            Child({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"}, -1,
+                  fds[1]);
+        close(fds[1]);
+        std::string number;
+        pollfd readable{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&readable, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        close(fds[0]);
+        if (!number.empty()) {
+            m_name = ":" + number;
+        }
+    }
+
+    // ":N", or empty when the server did not start.
+    const std::string& name() const { return m_name; }
+
+private:
+    Child m_server;
+    std::string m_name;
 };
 
 // Polls `done` until it holds or `timeout` passes.
