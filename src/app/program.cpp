@@ -4,11 +4,9 @@
 #include "app/splash.h"
 #include "app/startup_timing.h"
 #include "forms/app.h"
-#include "forms/services.h"
-#include "platform/x11/x11_key_poll.h"
+#include "platform/x11/x11_services.h"
 
 #include <QApplication>
-#include <memory>
 
 namespace app {
 
@@ -19,14 +17,9 @@ int runProgram(int argc, char** argv) {
     application.setApplicationName(QStringLiteral("Rarevo Rizovev Ivorovi"));
     forms::App().Title = QStringLiteral("Rarevo Rizovev Ivorovi");
     // On X11, Escape pressed anywhere on the display counts (a batch pause runs while
-    // the Ruby Console has the focus); elsewhere the application-level poll stays.
-    std::unique_ptr<platform::X11KeyPoll> displayKeys;
-    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
-        displayKeys = platform::X11KeyPoll::open();
-    }
-    forms::Services keys;
-    keys.keys = displayKeys.get();
-    const forms::ServicesScope keyScope(keys);
+    // the Ruby Console has the focus) and always-on-top goes through the window manager;
+    // elsewhere the Qt implementations stay.
+    const platform::X11Services displayServices;
     // The splash lives for the whole run; after its last tick it stays unloaded.
     frmFanfaroPRAX splash;
     startupTiming().mark(QStringLiteral("splash built"));

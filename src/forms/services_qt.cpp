@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
+#include <QWindow>
 
 namespace forms {
 
@@ -173,11 +174,16 @@ public:
         if (!w) {
             return;
         }
-        const bool visible = w->isVisible();
-        w->setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
-        if (visible) {
-            w->show();
+        QWindow* window = w->windowHandle();
+        if (!window) {
+            // No native window yet: it is made with the flag.
+            w->setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
+            return;
         }
+        // Changing the widget's flags would make a new native window (a new hWnd, the
+        // window hidden and shown again); the window's own flag changes it in place.
+        window->setFlag(Qt::WindowStaysOnTopHint, topMost);
+        w->overrideWindowFlags(w->windowFlags().setFlag(Qt::WindowStaysOnTopHint, topMost));
     }
 };
 

@@ -1,5 +1,5 @@
 # Tests of the X11 layer: the Ruby Console typed for real into a stand-in window
-# (whose lines a real Ruby runs), and the global Escape poll. Label x11.
+# (whose lines a real Ruby runs), the global Escape poll and always-on-top. Label x11.
 add_executable(rarevo_window_standin ${CMAKE_CURRENT_LIST_DIR}/x11/window_standin.cpp)
 target_link_libraries(rarevo_window_standin PRIVATE PkgConfig::RAREVO_XLIBS)
 set_target_properties(rarevo_window_standin PROPERTIES AUTOMOC OFF)
@@ -10,6 +10,7 @@ set_target_properties(rarevo_focus_thief PROPERTIES AUTOMOC OFF)
 rarevo_test(rarevo_x11_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/x11/x11_console_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/x11/x11_key_poll_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/x11/x11_window_state_test.cpp
     LIBS rarevo_x11 rarevo_rubyscript
     X11)
 add_dependencies(rarevo_x11_test rarevo_window_standin rarevo_focus_thief)
@@ -32,3 +33,8 @@ add_test(NAME rarevo_x11_test_skips_outside_a_test_run
 set_tests_properties(rarevo_x11_test_skips_outside_a_test_run PROPERTIES
     PASS_REGULAR_EXPRESSION "\\[  SKIPPED \\] X11KeyPollTest")
 
+# The X11 services as the program installs them (Qt on xcb). Label x11.
+rarevo_test(rarevo_x11_forms_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/x11/x11_services_test.cpp
+    LIBS rarevo_x11_forms
+    X11)

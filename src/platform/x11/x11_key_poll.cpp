@@ -64,7 +64,19 @@ std::int16_t X11KeyPoll::asyncKeyState(int virtualKey) {
     char keys[32];
     XQueryKeymap(d, keys);
     bool down = (keys[s.escape / 8] >> (s.escape % 8)) & 1;
-    for (int queued = XEventsQueued(d, QueuedAlready); queued > 0; --queued) {
+    takeEvents(XEventsQueued(d, QueuedAlready));
+    bool pressed = s.escapePressed;
+    s.escapePressed = false;
+    if (down) {
+        return pressed ? forms::keyPressedSinceLastPoll : std::int16_t(-32768);
+    }
+    return pressed ? 1 : 0;
+}
+
+void X11KeyPoll::takeEvents(int count) {
+    State& s = *m_state;
+    Display* d = s.display;
+    for (; count > 0; --count) {
         XEvent event;
         XNextEvent(d, &event);
         XGenericEventCookie* cookie = &event.xcookie;
@@ -78,12 +90,22 @@ std::int16_t X11KeyPoll::asyncKeyState(int virtualKey) {
         }
         XFreeEventData(d, cookie);
     }
-    bool pressed = s.escapePressed;
-    s.escapePressed = false;
-    if (down) {
-        return pressed ? forms::keyPressedSinceLastPoll : std::int16_t(-32768);
+}
+
+int X11KeyPoll::connectionNumber() const {
+    return ConnectionNumber(m_state->display);
+}
+
+void X11KeyPoll::drain() {
+    // Reads what has arrived without waiting; events that come meanwhile make the
+    // connection readable again.
+    while (int count = XEventsQueued(m_state->display, QueuedAfterReading)) {
+        takeEvents(count);
     }
-    return pressed ? 1 : 0;
+}
+
+int X11KeyPoll::pendingEvents() {
+    return XEventsQueued(m_state->display, QueuedAfterReading);
 }
 
 } // namespace platform

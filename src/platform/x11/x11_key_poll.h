@@ -26,8 +26,20 @@ public:
     // program keeps one instance for all its callers. Other keys read 0.
     std::int16_t asyncKeyState(int virtualKey) override;
 
+    // The poll sees every key press of the display, whether it polls or not: the
+    // events must be taken as they come, or an idle program would pile them up. The
+    // program's event loop watches the connection (readable when events arrive) and
+    // drains it; an Escape press taken so counts at the next poll as if the poll had
+    // seen it itself.
+    int connectionNumber() const;
+    void drain();
+    // Events that have arrived and wait to be taken.
+    int pendingEvents();
+
 private:
     struct State;
+    // Takes the next `count` queued events.
+    void takeEvents(int count);
     explicit X11KeyPoll(std::unique_ptr<State> state);
     std::unique_ptr<State> m_state;
 };

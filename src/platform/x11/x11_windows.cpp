@@ -74,6 +74,50 @@ bool hasWmState(Display* display, Window window) {
     return longsProperty(display, window, wmState, wmState).has_value();
 }
 
+// Whether a window manager has taken the window on (ICCCM WM_STATE normal or iconic; a
+// manager may leave "withdrawn" behind when it lets a window go).
+bool isManaged(Display* display, Window window) {
+    Atom wmState = atom(display, "WM_STATE");
+    auto state = longsProperty(display, window, wmState, wmState);
+    constexpr unsigned long withdrawn = 0;
+    return state && !state->empty() && (*state)[0] != withdrawn;
+}
+
+// Asks the window manager to add or remove one state of a window it handles.
+void requestNetWmState(Display* display, Window window, bool add, Atom state) {
+    constexpr long remove = 0;
+    constexpr long addState = 1;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom(display, "_NET_WM_STATE");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = add ? addState : remove;
+    event.xclient.data.l[1] = static_cast<long>(state);
+    event.xclient.data.l[2] = 0;
+    event.xclient.data.l[3] = 1; // source: a normal application
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+// Adds or removes one state in the window's own _NET_WM_STATE list, keeping the others.
+void editNetWmStateProperty(Display* display, Window window, bool add, Atom state) {
+    Atom property = atom(display, "_NET_WM_STATE");
+    std::vector<unsigned long> states =
+        longsProperty(display, window, property, XA_ATOM).value_or(std::vector<unsigned long>{});
+    std::erase(states, state);
+    if (add) {
+        states.push_back(state);
+    }
+    if (states.empty()) {
+        XDeleteProperty(display, window, property);
+    } else {
+        XChangeProperty(display, window, property, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(states.data()),
+                        static_cast<int>(states.size()));
+    }
+}
+
 // The window a window manager's frame holds: the first descendant with WM_STATE.
 Window clientOf(Display* display, Window window, int depth = 0) {
     if (hasWmState(display, window)) {
@@ -262,6 +306,25 @@ void setFocusDirectly(Display* display, Window window) {
     XRaiseWindow(display, window);
     // Fails harmlessly (BadMatch, trapped) when the window is not viewable.
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    trap.failed();
+}
+
+void setStaysOnTop(Display* display, Window window, bool onTop) {
+    const Atom above = atom(display, "_NET_WM_STATE_ABOVE");
+    const bool windowManager = supportingWmWindow(display) != None;
+    ErrorTrap trap(display);
+    if (windowManager && isManaged(display, window)) {
+        requestNetWmState(display, window, onTop, above);
+    } else {
+        editNetWmStateProperty(display, window, onTop, above);
+        if (windowManager) {
+            // The manager may be taking the window on at this moment, past reading the
+            // property: the request then reaches it as soon as it handles the window.
+            requestNetWmState(display, window, onTop, above);
+        } else if (onTop) {
+            XRaiseWindow(display, window);
+        }
+    }
     trap.failed();
 }
 

@@ -65,4 +65,12 @@ void requestActivation(Display* display, Window window);
 // Raises `window` and gives it the input focus directly.
 void setFocusDirectly(Display* display, Window window);
 
+// Places the top-level `window` in or out of the band above ordinary windows
+// (_NET_WM_STATE_ABOVE), on the window itself: its id stays and it is not mapped anew.
+// A window the window manager handles is changed through the manager (EWMH client
+// message); on a window not mapped yet the state goes into its _NET_WM_STATE property,
+// which the manager reads when the window is mapped. Without a window manager the
+// property is kept the same way and a window put on top is raised.
+void setStaysOnTop(Display* display, Window window, bool onTop);
+
 } // namespace platform::x11
