@@ -22,7 +22,9 @@ public:
         std::string title = "Ruby Console";
         // How long activate() waits for the focus to arrive.
         std::chrono::milliseconds focusTimeout{1500};
-        // Pause between key press and release, and after each key (microseconds).
+        // Pause between key press and release, and after each key (microseconds). The
+        // display waits for other clients meanwhile (the key is typed holding the
+        // server): keep it short.
         unsigned keyDelayMicroseconds = 0;
         // The display to use; empty: $DISPLAY.
         std::string display;
