@@ -14,6 +14,8 @@ QString standardDescription(int number) {
         return QStringLiteral("Subscript out of range");
     case err::divisionByZero:
         return QStringLiteral("Division by zero");
+    case err::internalError:
+        return QStringLiteral("Internal error");
     case err::typeMismatch:
         return QStringLiteral("Type mismatch");
     case err::fileNotFound:

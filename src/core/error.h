@@ -13,6 +13,7 @@ inline constexpr int overflow = 6;
 inline constexpr int outOfMemory = 7;
 inline constexpr int subscriptOutOfRange = 9;
 inline constexpr int divisionByZero = 11;
+inline constexpr int internalError = 51;
 inline constexpr int typeMismatch = 13;
 inline constexpr int fileNotFound = 53;
 inline constexpr int fileAlreadyOpen = 55;
@@ -31,7 +32,7 @@ inline constexpr int cancelSelected = 32755;
 QString standardDescription(int number);
 
 // A failed toolkit operation. Handlers either skip the failing step (skipStep) or
-// catch it once around their body; it never crosses into Qt (see dispatch in events.h).
+// catch it once around their body; it never crosses into Qt (see fire in forms/events.h).
 class Error : public std::exception {
 public:
     Error(int number, QString description = {}, QString source = {});
@@ -50,7 +51,8 @@ private:
 
 // Runs one step of a handler that skips its failing steps: a forms::Error thrown by the
 // step is swallowed and the caller goes on with its next step. Returns whether the step
-// completed.
+// completed. Nothing else is skipped: an allocation failure or another exception ends the
+// handler at its event boundary, which tells the user.
 template <class F> bool skipStep(F&& step) {
     try {
         step();

@@ -115,6 +115,9 @@ Control::Control(Container& container, QString name, std::int16_t index, QWidget
         m_widget->setObjectName(m_index >= 0 ? QStringLiteral("%1(%2)").arg(m_name).arg(m_index)
                                              : m_name);
         m_widget->setProperty("formsControl", QVariant::fromValue<void*>(this));
+        // The control under the pointer alone gets the mouse: what its widgets leave is
+        // not passed on to the container, as Qt would pass it.
+        m_widget->setAttribute(Qt::WA_NoMousePropagation);
         m_widget->show();
     }
 }

@@ -53,6 +53,27 @@ Qt::CursorShape cursorFor(std::int16_t pointer);
 
 class Control;
 
+// What a widget reports of the user's mouse to the control or form that it shows. X and Y
+// are widget pixels; the target raises its events with them in its own units.
+class UserInput {
+public:
+    virtual void userMouseDown(std::int16_t button, std::int16_t shift, QPointF pixel) = 0;
+    virtual void userMouseMove(std::int16_t button, std::int16_t shift, QPointF pixel) = 0;
+    virtual void userMouseUp(std::int16_t button, std::int16_t shift, QPointF pixel) = 0;
+    virtual void userClick() = 0;
+    virtual void userDblClick() = 0;
+    // Whether the second press of a double click is a DblClick here: MouseDown, MouseUp,
+    // Click, DblClick, MouseUp. Where it is not (command buttons, check boxes, scroll bars,
+    // drive and folder lists) it is a press and a click of its own.
+    virtual bool raisesDblClick() const { return true; }
+    // Makes the widget show the state held here. Controls that update their widget lazily
+    // (the lists) override it; it runs when the widget is shown or asked for.
+    virtual void updateWidget() const {}
+
+protected:
+    ~UserInput() = default;
+};
+
 // Something that holds controls: a form, a frame or a picture box. Each has its scale;
 // positions of the controls inside are given in those units.
 class Container {
@@ -105,7 +126,7 @@ private:
 
 // The common part of every control. Position and size are kept in twips relative to the
 // container's top-left corner and read and written in the container's units.
-class Control {
+class Control : public UserInput {
 public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -167,20 +188,17 @@ public:
 
     // User input, reported by the widget; also the way tests act as the user. X and Y
     // are widget pixels; the handlers get them in the control's units.
-    virtual void userMouseDown(std::int16_t button, std::int16_t shift, QPointF pixel);
-    virtual void userMouseMove(std::int16_t button, std::int16_t shift, QPointF pixel);
-    virtual void userMouseUp(std::int16_t button, std::int16_t shift, QPointF pixel);
-    virtual void userClick();
-    virtual void userDblClick();
+    void userMouseDown(std::int16_t button, std::int16_t shift, QPointF pixel) override;
+    void userMouseMove(std::int16_t button, std::int16_t shift, QPointF pixel) override;
+    void userMouseUp(std::int16_t button, std::int16_t shift, QPointF pixel) override;
+    void userClick() override;
+    void userDblClick() override;
 
     // Mouse coordinates of this control's events, from widget pixels.
     virtual QPointF eventUnits(QPointF pixel) const;
 
     // The widget, brought up to date first when the control shows its state lazily.
     QWidget* widget() const;
-    // Makes the widget show the state held here. Controls that update their widget lazily
-    // (the lists) override it; it runs when the widget is shown or asked for.
-    virtual void updateWidget() const {}
 
 protected:
     // The widget is made by the derived control and owned by this object.

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <qdrawutil.h>
 
@@ -33,6 +34,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        fromQtPaint([&] { paint(); });
+    }
+
+private:
+    void paint() {
         QPainter p(this);
         if (graphical) {
             p.fillRect(rect(), back);
@@ -61,10 +67,7 @@ protected:
             break;
         case Check:
             p.fillRect(rect(), back);
-            opt.state |= tristate == 1   ? QStyle::State_On
-                         : tristate == 2 ? QStyle::State_NoChange
-                                         : QStyle::State_Off;
-            style()->drawControl(QStyle::CE_CheckBox, &opt, &p, this);
+            paintCheckBox(p);
             break;
         case Radio:
             p.fillRect(rect(), back);
@@ -72,6 +75,32 @@ protected:
             style()->drawControl(QStyle::CE_RadioButton, &opt, &p, this);
             break;
         }
+    }
+
+    // The toolkit's check box, whatever the back colour: a square of 13 pixels with a
+    // sunken edge (dark above and to the left, light below and to the right), white
+    // inside, the tick in black; greyed (value 2), disabled or held down it is grey
+    // inside with a grey tick. The caption follows on its right.
+    void paintCheckBox(QPainter& p) {
+        constexpr int side = 13;
+        const QRect box(0, (height() - side) / 2, side, side);
+        const bool grey = tristate == 2 || !isEnabled() || isDown();
+        p.fillRect(box, QColor(0x80, 0x80, 0x80));
+        p.fillRect(box.adjusted(1, 1, 0, 0), QColor(0xFF, 0xFF, 0xFF));
+        p.fillRect(box.adjusted(1, 1, -1, -1), QColor(0x00, 0x00, 0x00));
+        p.fillRect(box.adjusted(2, 2, -1, -1), QColor(0xC0, 0xC0, 0xC0));
+        p.fillRect(box.adjusted(2, 2, -2, -2), grey ? QColor(0xC0, 0xC0, 0xC0) : Qt::white);
+        if (tristate != 0) {
+            // Seven columns of three pixels, down to the corner and up again.
+            static constexpr int firstRow[7] = {2, 3, 4, 3, 2, 1, 0};
+            const QColor tick =
+                tristate == 2 || !isEnabled() ? QColor(0x80, 0x80, 0x80) : QColor(0x00, 0x00, 0x00);
+            for (int column = 0; column < 7; ++column) {
+                p.fillRect(box.x() + 3 + column, box.y() + 3 + firstRow[column], 1, 3, tick);
+            }
+        }
+        p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x80, 0x80, 0x80));
+        p.drawText(rect().adjusted(side + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 };
 
@@ -88,12 +117,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        if constexpr (std::is_same_v<W, Line>) {
-            m_owner->paint(p);
-        } else {
-            m_owner->paint(p, size());
-        }
+        fromQtPaint([&] {
+            QPainter p(this);
+            if constexpr (std::is_same_v<W, Line>) {
+                m_owner->paint(p);
+            } else {
+                m_owner->paint(p, size());
+            }
+        });
     }
 };
 
@@ -105,7 +136,7 @@ ButtonControl::ButtonControl(Container& container, QString name, std::int16_t in
                              QWidget* widget)
     : Control(container, std::move(name), index, widget) {
     QObject::connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, widget,
-                     [this] { userClick(); });
+                     qtSlot([this] { userClick(); }));
     refreshFace();
 }
 
@@ -274,11 +305,11 @@ void Label::setWordWrap(bool w) {
 // ---- text box --------------------------------------------------------------
 
 TextBox::TextBox(Container& container, QString name, std::int16_t index)
-    : Control(container, std::move(name), index, new detail::Bridge<QLineEdit>(this)) {
+    : Control(container, std::move(name), index, new detail::ClickBridge<QLineEdit>(this)) {
     auto* edit = static_cast<QLineEdit*>(m_widget.data());
     edit->setFrame(true);
     QObject::connect(edit, &QLineEdit::textEdited, edit,
-                     [this](const QString& t) { userEdited(t); });
+                     qtSlot([this](const QString& t) { userEdited(t); }));
     setBackColor(systemWindowBackground);
     setForeColor(systemWindowText);
 }
@@ -360,6 +391,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        fromQtPaint([&] { paint(); });
+    }
+
+private:
+    void paint() {
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Window));
         const QFontMetrics fm(font());
@@ -413,10 +449,10 @@ ScrollBar::ScrollBar(Container& container, QString name, Orientation orientation
                   this, orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical)) {
     auto* bar = static_cast<QScrollBar*>(m_widget.data());
     QObject::connect(bar, &QScrollBar::valueChanged, bar,
-                     [this, bar](int v) { userScrolled(v, bar->isSliderDown()); });
+                     qtSlot([this, bar](int v) { userScrolled(v, bar->isSliderDown()); }));
     // Dragging the thumb raises Scroll as it moves and Change once it is let go.
     QObject::connect(bar, &QScrollBar::sliderReleased, bar,
-                     [this, bar] { userScrolled(bar->value(), false); });
+                     qtSlot([this, bar] { userScrolled(bar->value(), false); }));
     sync();
 }
 
@@ -464,18 +500,22 @@ void ScrollBar::userScrolled(int value, bool tracking) {
 
 void ScrollBar::setMin(std::int16_t v) {
     m_min = v;
-    if (m_value < std::min(m_min, m_max)) {
-        m_value = std::min(m_min, m_max);
-    }
-    sync();
+    keepValueInRange();
 }
 
 void ScrollBar::setMax(std::int16_t v) {
     m_max = v;
-    if (m_value > std::max(m_min, m_max)) {
-        m_value = std::max(m_min, m_max);
-    }
+    keepValueInRange();
+}
+
+void ScrollBar::keepValueInRange() {
+    const std::int16_t v = std::clamp(m_value, std::min(m_min, m_max), std::max(m_min, m_max));
+    const bool moved = v != m_value;
+    m_value = v;
     sync();
+    if (moved) {
+        fire(Change);
+    }
 }
 
 void ScrollBar::setSmallChange(std::int16_t v) {
@@ -615,7 +655,7 @@ void Line::paint(QPainter& p) const {
 
 TimerControl::TimerControl(Container& container, QString name, std::int16_t index)
     : Control(container, std::move(name), index, nullptr) {
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, qtSlot([this] { tick(); }));
 }
 
 void TimerControl::setInterval(std::int32_t ms) {
@@ -669,8 +709,9 @@ public:
         m_down = new QToolButton(this);
         m_up->setArrowType(Qt::UpArrow);
         m_down->setArrowType(Qt::DownArrow);
-        QObject::connect(m_up, &QToolButton::clicked, this, [owner] { owner->userUp(); });
-        QObject::connect(m_down, &QToolButton::clicked, this, [owner] { owner->userDown(); });
+        QObject::connect(m_up, &QToolButton::clicked, this, qtSlot([owner] { owner->userUp(); }));
+        QObject::connect(m_down, &QToolButton::clicked, this,
+                         qtSlot([owner] { owner->userDown(); }));
     }
 
 protected:
@@ -733,8 +774,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        m_owner->paint(p, size());
+        fromQtPaint([&] {
+            QPainter p(this);
+            m_owner->paint(p, size());
+        });
     }
 
 private:

@@ -7,6 +7,7 @@
 //   CommandButton::setValue  -> Click  when set true (the value is true during the click)
 //   TextBox::setText         -> Change when the text changes
 //   ScrollBar::setValue      -> Change when the value changes
+//   ScrollBar::setMin/setMax -> Change when the value moves into the new range
 //   PictureBox::setPicture   -> Change every time (picturebox.h)
 // The list controls are in lists.h and filelists.h.
 
@@ -47,6 +48,7 @@ public:
     bool Value() const { return m_value; }
     void setValue(bool v);
     void userClick() override;
+    bool raisesDblClick() const override { return false; }
 
 private:
     bool m_value = false;
@@ -60,6 +62,7 @@ public:
     void setValue(std::int16_t v);
     // A user click: 0 -> 1, 1 or 2 -> 0.
     void userClick() override;
+    bool raisesDblClick() const override { return false; }
 
 protected:
     bool checkedLook() const override { return m_value == 1; }
@@ -156,6 +159,7 @@ public:
     void setValue(std::int16_t v);
     std::int16_t Min() const { return m_min; }
     std::int16_t Max() const { return m_max; }
+    // A value outside the new range moves to its nearer end and raises Change.
     void setMin(std::int16_t v);
     void setMax(std::int16_t v);
     std::int16_t SmallChange() const { return m_small; }
@@ -167,9 +171,12 @@ public:
     Event Scroll;
 
     void userScrolled(int value, bool tracking);
+    bool raisesDblClick() const override { return false; }
 
 private:
     void sync();
+    // A new Min or Max moves a value outside the range to its nearer end (Change).
+    void keepValueInRange();
     std::int16_t m_value = 0, m_min = 0, m_max = 32767, m_small = 1, m_large = 1;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QVariant>
 #include <QWidget>
+#include <cmath>
 
 namespace forms {
 
@@ -38,12 +39,20 @@ Control* controlOf(QWidget* w) {
     return nullptr;
 }
 
+// The control or form under a point of the form's client area. A point outside it is
+// over no part of the form: nothing there gets DragOver or DragDrop. The dragged control
+// is a target like any other.
 Target targetAt(Form& form, QPointF clientPixel) {
     Target t;
     QWidget* root = form.widget();
-    QWidget* hit = root ? root->childAt(clientPixel.toPoint()) : nullptr;
+    const QPoint pixel(static_cast<int>(std::floor(clientPixel.x())),
+                       static_cast<int>(std::floor(clientPixel.y())));
+    if (!root || !root->rect().contains(pixel)) {
+        return t;
+    }
+    QWidget* hit = root->childAt(pixel);
     Control* c = hit ? controlOf(hit) : nullptr;
-    if (c && c != g_drag.source) {
+    if (c) {
         t.control = c;
         const QPointF local = c->widget()->mapFrom(root, clientPixel);
         t.units = c->eventUnits(local);
@@ -96,7 +105,7 @@ void dragMoveTo(Form& form, QPointF clientPixel) {
     const Target t = targetAt(form, clientPixel);
     const bool same = t.control == g_drag.overControl && t.form == g_drag.overForm;
     if (!same) {
-        if (g_drag.overControl || g_drag.overForm) {
+        if ((g_drag.overControl || g_drag.overForm) && (t.control || t.form)) {
             Target old{g_drag.overControl, g_drag.overForm, t.units};
             fireOver(old, 1);
         }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace forms {
 
@@ -36,8 +38,10 @@ public:
     static bool active();
 };
 
-// Called with every forms::Error that reaches an event boundary unhandled. The default
-// writes a warning; tests replace it to see such errors.
+// Called with every error that reaches an event boundary unhandled; an exception of
+// another kind has become an Error first (std::bad_alloc is 7 "Out of memory", any other
+// exception 51 with its text). The default shows the error's description in a message
+// box through the message service; tests replace it to see such errors.
 using UnhandledErrorHook = std::function<void(const Error&)>;
 void setUnhandledErrorHook(UnhandledErrorHook hook);
 void reportUnhandled(const Error& e);
@@ -53,34 +57,57 @@ void resumeEventsForTesting();
 struct EndOfProgram {};
 
 namespace detail {
-struct DispatchDepth {
-    static int& value() {
-        static int depth = 0;
-        return depth;
+
+// Where a boundary stands. A handler raised by the program's own code is nested in the
+// boundary of the code that raised it; a call from Qt is the outermost boundary of the
+// program's code on the stack, even inside a DoEvents of a handler. A paint event waits
+// with its message until the paint is over.
+enum class Entry { Nested, FromQt, Paint };
+
+// The one event boundary: runs the body, and whatever it throws ends here, is reported
+// and leaves the program running. Returns whether the body ran to its end.
+bool runAtBoundary(Entry entry, void (*call)(void*), void* body);
+
+template <class F> bool atBoundary(Entry entry, F&& body) {
+    using Body = std::remove_reference_t<F>;
+    return runAtBoundary(
+        entry, [](void* b) { (*static_cast<Body*>(b))(); },
+        const_cast<void*>(static_cast<const void*>(std::addressof(body))));
+}
+
+// A functor for a signal connection, a timer or a queued call, run at the boundary.
+template <class F> struct QtSlot {
+    F f;
+    template <class... A>
+    auto operator()(A&&... args) -> decltype(void(f(std::forward<A>(args)...))) {
+        atBoundary(Entry::FromQt, [&] { f(std::forward<A>(args)...); });
     }
-    DispatchDepth() { ++value(); }
-    ~DispatchDepth() { --value(); }
 };
+
 } // namespace detail
+
+// Every path from Qt into the program's code goes through one of these, so that no
+// exception ever crosses into Qt: widget event overrides (fromQt, fromQtPaint) and
+// connections, timers and queued calls (qtSlot).
+template <class F> bool fromQt(F&& body) {
+    return detail::atBoundary(detail::Entry::FromQt, std::forward<F>(body));
+}
+template <class F> bool fromQtPaint(F&& body) {
+    return detail::atBoundary(detail::Entry::Paint, std::forward<F>(body));
+}
+template <class F> detail::QtSlot<std::decay_t<F>> qtSlot(F&& f) {
+    return {std::forward<F>(f)};
+}
 
 // Fires an event: nothing happens when no handler is attached or a window is under
 // construction. The handler runs to its end before fire returns (nested events run
-// inside it). A forms::Error escaping the handler stops at this boundary.
+// inside it). Whatever escapes the handler stops at this boundary.
 template <class... Handler, class... Args>
 void fire(const std::function<void(Handler...)>& handler, Args&&... args) {
     if (!handler || ConstructionGuard::active() || eventsStopped()) {
         return;
     }
-    detail::DispatchDepth depth;
-    try {
-        handler(std::forward<Args>(args)...);
-    } catch (const Error& e) {
-        reportUnhandled(e);
-    } catch (const EndOfProgram&) {
-        if (detail::DispatchDepth::value() > 1) {
-            throw;
-        }
-    }
+    detail::atBoundary(detail::Entry::Nested, [&] { handler(std::forward<Args>(args)...); });
 }
 
 } // namespace forms

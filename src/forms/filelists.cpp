@@ -126,11 +126,11 @@ DriveListBox::DriveListBox(Container& container, QString name, std::int16_t inde
     m_listIndex = static_cast<std::int32_t>(items().indexOf(m_drive));
     widgetChanged();
     auto* combo = static_cast<QComboBox*>(m_widget.data());
-    QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo, [this](int row) {
-        if (row >= 0 && row < ListCount()) {
-            skipStep([&] { setDrive(items()[row]); });
-        }
-    });
+    QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo, qtSlot([this](int row) {
+                         if (row >= 0 && row < ListCount()) {
+                             skipStep([&] { setDrive(items()[row]); });
+                         }
+                     }));
 }
 
 QStringList DriveListBox::mountedDrives() {
@@ -199,12 +199,14 @@ void DriveListBox::syncWidget() const {
 DirListBox::DirListBox(Container& container, QString name, std::int16_t index)
     : ListControl(container, std::move(name), index, new detail::Bridge<QListWidget>(this)) {
     auto* list = static_cast<QListWidget*>(m_widget.data());
-    QObject::connect(list, &QListWidget::itemClicked, list, [this, list](QListWidgetItem* item) {
-        userClicked(list->row(item) - ancestorRows());
-    });
-    QObject::connect(
-        list, &QListWidget::itemDoubleClicked, list,
-        [this, list](QListWidgetItem* item) { userOpened(list->row(item) - ancestorRows()); });
+    QObject::connect(list, &QListWidget::itemClicked, list,
+                     qtSlot([this, list](QListWidgetItem* item) {
+                         userClicked(list->row(item) - ancestorRows());
+                     }));
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                     qtSlot([this, list](QListWidgetItem* item) {
+                         userOpened(list->row(item) - ancestorRows());
+                     }));
     setBackColor(systemWindowBackground);
     setForeColor(systemWindowText);
     skipStep([&] { setPath(QDir::currentPath()); });
@@ -303,16 +305,7 @@ FileListBox::FileListBox(Container& container, QString name, std::int16_t index)
     : ListControl(container, std::move(name), index, new detail::Bridge<QListWidget>(this)) {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(list, &QListWidget::itemClicked, list,
-                     [this, list](QListWidgetItem* item) { userSelected(list->row(item)); });
-    // Only a row the user selected counts: the view also moves its current row by itself,
-    // without selecting it (to the first row when it gets the focus).
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
-        const QListWidgetItem* item = list->item(row);
-        if (row != ListIndex() && item && item->isSelected()) {
-            userSelected(row);
-        }
-    });
+    detail::followUserPicks(*this, list);
     setBackColor(systemWindowBackground);
     setForeColor(systemWindowText);
     skipStep([&] { setPath(QDir::currentPath()); });

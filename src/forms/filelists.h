@@ -20,6 +20,7 @@ public:
     // and changes nothing; otherwise Change when it changes.
     void setDrive(const QString& drive);
     static QStringList mountedDrives();
+    bool raisesDblClick() const override { return false; }
 
     Event Change;
 
@@ -48,7 +49,9 @@ public:
     Event Change;
 
     void userClicked(std::int32_t i);
+    // The double click opens the entry; the list has no DblClick of its own.
     void userOpened(std::int32_t i);
+    bool raisesDblClick() const override { return false; }
 
 protected:
     void syncWidget() const override;

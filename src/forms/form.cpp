@@ -33,96 +33,71 @@ int windowPixels(double twips, const QString& name) {
 
 // The window of a form: paints the form's canvas and reports input. Size, state and
 // activation changes the layer made itself are not reported back.
-class FormWidget : public QWidget {
+class FormWidget : public detail::ClickBridge<QWidget> {
 public:
-    explicit FormWidget(Form* form) : m_form(form) {
-        setMouseTracking(true);
+    explicit FormWidget(Form* form) : ClickBridge(form), m_form(form) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // A window manager often sends several sizes in a row: the form takes each, and
+        // Resize runs once they have stopped coming.
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(30);
+        QObject::connect(&m_settle, &QTimer::timeout, this, qtSlot([this] {
+            if (m_form) {
+                m_form->userResized(m_lastSize);
+            }
+        }));
     }
-    void detach() { m_form = nullptr; }
+    void detach() {
+        m_form = nullptr;
+        Bridge::detach();
+    }
     int applying = 0;
 
 protected:
     void paintEvent(QPaintEvent* e) override {
-        if (!m_form) {
-            return;
-        }
-        QPainter p(this);
-        m_form->paintOn(p, e->rect());
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (m_form) {
-            m_form->userMouseDown(detail::buttonOf(e->button()), detail::shiftOf(e->modifiers()),
-                                  e->position());
-        }
-    }
-    void mouseMoveEvent(QMouseEvent* e) override {
-        if (detail::dragActive()) {
-            detail::dragMove(e->globalPosition());
-            return;
-        }
-        if (m_form) {
-            m_form->userMouseMove(detail::buttonsOf(e->buttons()), detail::shiftOf(e->modifiers()),
-                                  e->position());
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        detail::dragRelease(e->globalPosition());
-        if (m_form) {
-            m_form->userMouseUp(detail::buttonOf(e->button()), detail::shiftOf(e->modifiers()),
-                                e->position());
-            if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
-                m_form->userClick();
+        fromQtPaint([&] {
+            if (m_form) {
+                QPainter p(this);
+                m_form->paintOn(p, e->rect());
             }
-        }
-    }
-    void mouseDoubleClickEvent(QMouseEvent*) override {
-        if (m_form) {
-            m_form->userDblClick();
-        }
+        });
     }
     void closeEvent(QCloseEvent* e) override {
         // The form decides; the window only closes when the form unloads.
         e->ignore();
-        if (m_form) {
-            m_form->userCloseRequest();
-        }
+        fromQt([&] {
+            if (m_form) {
+                m_form->userCloseRequest();
+            }
+        });
     }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         if (m_form && applying == 0) {
-            // A window manager often sends several sizes in a row: the form takes each,
-            // and Resize runs once they have stopped coming.
             m_lastSize = e->size();
             m_settle.start();
         }
     }
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);
-        if (m_form && applying == 0 && e->type() == QEvent::WindowStateChange) {
-            const Qt::WindowStates s = windowState();
-            m_form->userStateChanged(s & Qt::WindowMinimized ? 1 : s & Qt::WindowMaximized ? 2 : 0);
-        }
-        if (m_form && applying == 0 && e->type() == QEvent::ActivationChange && isActiveWindow()) {
-            m_form->userActivated();
-        }
+        fromQt([&] {
+            if (m_form && applying == 0 && e->type() == QEvent::WindowStateChange) {
+                const Qt::WindowStates s = windowState();
+                m_form->userStateChanged(s & Qt::WindowMinimized   ? 1
+                                         : s & Qt::WindowMaximized ? 2
+                                                                   : 0);
+            }
+            if (m_form && applying == 0 && e->type() == QEvent::ActivationChange &&
+                isActiveWindow()) {
+                m_form->userActivated();
+            }
+        });
     }
 
 private:
     Form* m_form;
     QSize m_lastSize;
     QTimer m_settle;
-
-public:
-    void initSettle() {
-        m_settle.setSingleShot(true);
-        m_settle.setInterval(30);
-        QObject::connect(&m_settle, &QTimer::timeout, this, [this] {
-            if (m_form) {
-                m_form->userResized(m_lastSize);
-            }
-        });
-    }
 };
 
 namespace {
@@ -142,7 +117,6 @@ struct Applying {
 } // namespace
 
 Form::Form(QString name) : m_name(std::move(name)), m_widget(new FormWidget(this)) {
-    m_widget->initSettle();
     setScaleMode(1);
     m_widget->setObjectName(m_name);
     m_widget->resize(m_clientPixels);
@@ -362,13 +336,13 @@ void Form::setWindowState(std::int16_t state) {
         // the size: Resize waits for it (userResized), so it runs once with the final
         // numbers. Should the size never come, it runs with the estimate.
         m_resizePending = true;
-        QTimer::singleShot(1000, m_widget, [this] {
-            if (m_resizePending) {
-                m_resizePending = false;
-                m_lastResizeReported = m_clientPixels;
-                fire(Resize);
-            }
-        });
+        QTimer::singleShot(1000, m_widget, qtSlot([this] {
+                               if (m_resizePending) {
+                                   m_resizePending = false;
+                                   m_lastResizeReported = m_clientPixels;
+                                   fire(Resize);
+                               }
+                           }));
         return;
     }
     m_resizePending = false;

@@ -12,7 +12,7 @@ namespace forms {
 
 class FormWidget;
 
-class Form : public Canvas {
+class Form : public Canvas, public UserInput {
 public:
     explicit Form(QString name);
     ~Form() override;
@@ -89,11 +89,11 @@ public:
 
     // User input from the window (also how tests act as the user). Positions are client
     // pixels; handlers get them in the form's scale.
-    void userMouseDown(std::int16_t button, std::int16_t shift, QPointF pixel);
-    void userMouseMove(std::int16_t button, std::int16_t shift, QPointF pixel);
-    void userMouseUp(std::int16_t button, std::int16_t shift, QPointF pixel);
-    void userClick();
-    void userDblClick();
+    void userMouseDown(std::int16_t button, std::int16_t shift, QPointF pixel) override;
+    void userMouseMove(std::int16_t button, std::int16_t shift, QPointF pixel) override;
+    void userMouseUp(std::int16_t button, std::int16_t shift, QPointF pixel) override;
+    void userClick() override;
+    void userDblClick() override;
     // The close box or the window manager asks to close: QueryUnload (mode 0), Unload.
     void userCloseRequest();
     // Qt reports a new client size or activation.

@@ -32,6 +32,20 @@ void showRows(QListWidget* list, const QStringList& rows) {
     }
 }
 
+void followUserPicks(ListControl& control, QListWidget* list) {
+    // The mouse makes its row current before it selects it: a current row that is not
+    // selected yet is the view's own move, or a mouse pick that itemClicked reports.
+    QObject::connect(list, &QListWidget::currentRowChanged, list, qtSlot([&control, list](int row) {
+                         const QListWidgetItem* item = list->item(row);
+                         if (row != control.ListIndex() && item && item->isSelected()) {
+                             control.userSelected(row);
+                         }
+                     }));
+    QObject::connect(
+        list, &QListWidget::itemClicked, list,
+        qtSlot([&control, list](QListWidgetItem* item) { control.userSelected(list->row(item)); }));
+}
+
 void showRowsAndSelection(QListWidget* list, const QStringList& rows, int selected) {
     showRows(list, rows);
     list->setCurrentRow(selected);
@@ -52,16 +66,15 @@ void ListControl::widgetChanged() {
     }
     m_updateQueued = true;
     // The widget is the context: a widget deleted with its control drops the call.
-    QMetaObject::invokeMethod(
-        m_widget.data(),
-        [this] {
-            m_updateQueued = false;
-            // A hidden widget waits until it is shown: nobody sees it meanwhile.
-            if (m_widget && m_widget->isVisible()) {
-                updateWidget();
-            }
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_widget.data(), qtSlot([this] {
+                                  m_updateQueued = false;
+                                  // A hidden widget waits until it is shown: nobody sees it
+                                  // meanwhile.
+                                  if (m_widget && m_widget->isVisible()) {
+                                      updateWidget();
+                                  }
+                              }),
+                              Qt::QueuedConnection);
 }
 
 void ListControl::updateWidget() const {
@@ -186,20 +199,7 @@ ListBox::ListBox(Container& container, QString name, std::int16_t index)
     : ListControl(container, std::move(name), index, new detail::Bridge<QListWidget>(this)) {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Only a row the user selected counts: the view also moves its current row by itself,
-    // without selecting it (to the first row when it gets the focus).
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
-        const QListWidgetItem* item = list->item(row);
-        if (row != ListIndex() && item && item->isSelected()) {
-            userSelected(row);
-        }
-    });
-    QObject::connect(list, &QListWidget::itemClicked, list, [this, list](QListWidgetItem* item) {
-        const int row = list->row(item);
-        if (row == ListIndex()) {
-            userSelected(row);
-        }
-    });
+    detail::followUserPicks(*this, list);
     setBackColor(systemWindowBackground);
     setForeColor(systemWindowText);
 }
@@ -255,9 +255,9 @@ ComboBox::ComboBox(Container& container, QString name, std::int16_t index)
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo,
-                     [this](int row) { userSelected(row); });
+                     qtSlot([this](int row) { userSelected(row); }));
     QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                     [this](const QString& t) { userEdited(t); });
+                     qtSlot([this](const QString& t) { userEdited(t); }));
     setBackColor(systemWindowBackground);
     setForeColor(systemWindowText);
 }
@@ -270,7 +270,7 @@ void ComboBox::setStyle(std::int16_t s) {
         combo->setEditable(s != 2);
         if (combo->lineEdit()) {
             QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                             [this](const QString& t) { userEdited(t); });
+                             qtSlot([this](const QString& t) { userEdited(t); }));
         }
     }
     widgetChanged();

@@ -24,11 +24,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
-        if (!m_owner) {
-            return;
-        }
-        QPainter p(this);
-        m_owner->paintOn(p, e->rect());
+        fromQtPaint([&] {
+            if (m_owner) {
+                QPainter p(this);
+                m_owner->paintOn(p, e->rect());
+            }
+        });
     }
 
 private:
@@ -42,9 +43,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QFrame::resizeEvent(e);
-        if (onResize) {
-            onResize();
-        }
+        fromQt([&] {
+            if (onResize) {
+                onResize();
+            }
+        });
     }
 };
 

@@ -157,6 +157,35 @@ TEST_F(EventsTest, FiringRules) {
     }
 }
 
+TEST_F(EventsTest, ANewScrollRangeMovesTheValueIntoItAndRaisesChange) {
+    struct Case {
+        const char* what;
+        std::int16_t value;
+        std::function<void(forms::ScrollBar&)> act;
+        std::int16_t expected;
+    };
+    const Case cases[] = {
+        {"max below the value", 50, [](forms::ScrollBar& s) { s.setMax(30); }, 30},
+        {"max above the value", 50, [](forms::ScrollBar& s) { s.setMax(60); }, 50},
+        {"max at the value", 50, [](forms::ScrollBar& s) { s.setMax(50); }, 50},
+        {"min above the value", 10, [](forms::ScrollBar& s) { s.setMin(20); }, 20},
+        {"min beyond max", 50, [](forms::ScrollBar& s) { s.setMin(120); }, 100},
+        {"max below min", 50, [](forms::ScrollBar& s) { s.setMax(-10); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f(tmp.path());
+        f.scroll.setValue(c.value);
+        f.log.clear();
+        f.scroll.Change = [&] { f.log.push_back("Change " + std::to_string(f.scroll.Value())); };
+        c.act(f.scroll);
+        EXPECT_EQ(f.scroll.Value(), c.expected);
+        EXPECT_EQ(f.log,
+                  c.expected == c.value ? Log{} : Log{"Change " + std::to_string(c.expected)});
+        EXPECT_EQ(qobject_cast<QScrollBar*>(f.scroll.widget())->value(), c.expected);
+    }
+}
+
 TEST_F(EventsTest, OptionButtonsOfOneContainerExcludeEachOther) {
     Fixture f(tmp.path());
     f.opt2.setValue(true);

@@ -201,6 +201,50 @@ TEST_F(FormTest, ManualDragReportsOverAndDropThenMouseUp) {
     EXPECT_EQ(events, Log{"target drop 150,150"});
 }
 
+TEST_F(FormTest, ManualDragReachesOnlyTheClientAreaAndTheDraggedControlItself) {
+    struct DragForm : LoggedForm {
+        forms::Frame panel{*this, "FrShowFrames"};
+    } f;
+    f.panel.setGeometryTwips(1455, 5055, 2265, 855); // pixels 97..247 x 337..393
+    f.Show();
+    Log events;
+    auto where = [](float x, float y) {
+        return std::to_string(int(x)) + "," + std::to_string(int(y));
+    };
+    f.panel.MouseDown = [&](std::int16_t, std::int16_t, float, float) { f.panel.Drag(1); };
+    f.DragOver = [&](forms::Control&, float x, float y, std::int16_t state) {
+        events.push_back("form over " + where(x, y) + " " + std::to_string(state));
+    };
+    f.DragDrop = [&](forms::Control&, float x, float y) {
+        events.push_back("form drop " + where(x, y));
+    };
+    f.panel.DragOver = [&](forms::Control& src, float x, float y, std::int16_t state) {
+        events.push_back(src.Name().toStdString() + " over itself " + where(x, y) + " " +
+                         std::to_string(state));
+    };
+    f.panel.DragDrop = [&](forms::Control&, float x, float y) {
+        events.push_back("dropped on itself " + where(x, y));
+    };
+
+    f.panel.userMouseDown(1, 0, QPointF(5, 5));
+    forms::dragMoveTo(f, QPointF(300, 200));
+    forms::dragMoveTo(f, QPointF(-20, 200)); // left of the window
+    forms::dragMoveTo(f, QPointF(647, 200)); // just right of the client area
+    forms::dragMoveTo(f, QPointF(300, 529)); // just below it
+    forms::dragMoveTo(f, QPointF(101, 340));
+    forms::dragDropAt(f, QPointF(103, 341));
+    EXPECT_EQ(events, (Log{"form over 300,200 0", "FrShowFrames over itself 60,45 0",
+                           "dropped on itself 90,60"}));
+    EXPECT_EQ(forms::draggedControl(), nullptr);
+
+    // Let go outside the window: nothing gets a drop, and the drag is over.
+    events.clear();
+    f.panel.userMouseDown(1, 0, QPointF(5, 5));
+    forms::dragDropAt(f, QPointF(800, -30));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(forms::draggedControl(), nullptr);
+}
+
 TEST_F(FormTest, TimerTicksOnlyWhileEnabled) {
     LoggedForm f;
     forms::TimerControl timer(f, "Timer1");
