@@ -14,10 +14,10 @@ QString standardDescription(int number) {
         return QStringLiteral("Subscript out of range");
     case err::divisionByZero:
         return QStringLiteral("Division by zero");
-    case err::internalError:
-        return QStringLiteral("Internal error");
     case err::typeMismatch:
         return QStringLiteral("Type mismatch");
+    case err::internalError:
+        return QStringLiteral("Internal error");
     case err::fileNotFound:
         return QStringLiteral("File not found");
     case err::fileAlreadyOpen:
