@@ -1,5 +1,6 @@
 #include "platform/x11/x11_services.h"
 
+#include "forms/events.h"
 #include "forms/services.h"
 #include "platform/x11/x11_key_poll.h"
 #include "platform/x11/x11_window_service.h"
@@ -26,7 +27,7 @@ X11Services::X11Services() {
         m_keyEvents =
             std::make_unique<QSocketNotifier>(m_keys->connectionNumber(), QSocketNotifier::Read);
         QObject::connect(m_keyEvents.get(), &QSocketNotifier::activated,
-                         [keys = m_keys.get()] { keys->drain(); });
+                         forms::qtSlot([keys = m_keys.get()] { keys->drain(); }));
         replacement.keys = m_keys.get();
     }
     m_windows = std::make_unique<X11WindowService>(qtDisplay);
