@@ -7,16 +7,17 @@
 // x_memcpy is the median time of the effect over the median time of the memcpy.
 
 #include "effects/all_effects.h"
+#include "timing.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using effectsBench::Clock;
+using effectsBench::median;
+using effectsBench::seconds;
 using effectsTest::Picture;
 
 constexpr int kWidth = 3840;
@@ -33,15 +34,6 @@ struct Buffers {
 Buffers& buffers() {
     static Buffers b;
     return b;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double seconds(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
 }
 
 void ratio(benchmark::State& state, const effectsTest::EffectCase& effect) {
