@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, UnpackBitsTest,
     ::testing::Values(
         // TIFF 6.0's own example.
-        Case{"specification example",
+        Case{"TIFF 6.0 example",
              {0xFE, 0xAA, 0x02, 0x80, 0x00, 0x2A, 0xFD, 0xAA, 0x03, 0x80, 0x00, 0x2A, 0x22, 0xF7,
               0xAA},
              24,
