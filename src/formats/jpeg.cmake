@@ -14,7 +14,7 @@ add_library(rarevo_jpeg STATIC
     ${CMAKE_CURRENT_LIST_DIR}/jpeg/segments.cpp
     ${CMAKE_CURRENT_LIST_DIR}/jpeg/save_file.cpp)
 target_include_directories(rarevo_jpeg PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(rarevo_jpeg PUBLIC rarevo_pixel_view)
+target_link_libraries(rarevo_jpeg PUBLIC rarevo_pixel_view PRIVATE rarevo_files)
 # The per-block loops are written for the vectoriser; -O3 lets it work on them at any
 # build type. Integer code only, but keep the project's floating-point rules anyway.
 target_compile_options(rarevo_jpeg PRIVATE -O3 -ffp-contract=off -fno-fast-math)

@@ -2,11 +2,12 @@
 
 #include "core/error.h"
 #include "formats/tiff/cls_tiff.h"
+#include "platform/files/atomic_write.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -372,12 +373,19 @@ void SavePicture(const Picture& picture, const QString& path) {
             raise(err::invalidPicture, source);
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        raise(err::pathNotFound, source);
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        raise(err::permissionDenied, source);
+    // An existing file is replaced whole and keeps its permissions. A name that cannot be
+    // made raises 76, data that cannot be written 70, each with the writer's words.
+    using platform::files::WriteStatus;
+    const platform::files::WriteResult written = platform::files::writeFileAtomically(
+        QFile::encodeName(path).toStdString(),
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                  static_cast<std::size_t>(bytes.size())),
+        platform::files::OnExisting::ReplaceKeepingMode);
+    if (!written.ok()) {
+        const bool dataNotWritten =
+            written.status == WriteStatus::DiskFull || written.status == WriteStatus::WriteFailed;
+        raise(dataNotWritten ? err::permissionDenied : err::pathNotFound, source,
+              QFile::decodeName(QByteArray::fromStdString(written.message)));
     }
 }
 

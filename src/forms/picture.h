@@ -74,8 +74,10 @@ QByteArray readPictureFile(const QString& path, const QString& source);
 // the reader's text for anything it cannot read.
 Picture decodeTiff(const QByteArray& data, clsTiff& reader, const QString& source);
 
-// Writes the picture as a BMP file, whole or not at all (a temporary file replaced by
-// rename). Raises 380 for no picture, 75/76 when the file cannot be written.
+// Writes the picture as a BMP file, whole or not at all (through the atomic writer of
+// platform/files); an existing file is replaced and keeps its permissions. Raises 380 for
+// no picture, 481 when it cannot be encoded, 76 when the file cannot be made and 70 when
+// its data cannot be written.
 void SavePicture(const Picture& picture, const QString& path);
 
 } // namespace forms

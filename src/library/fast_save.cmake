@@ -4,4 +4,4 @@ target_sources(rarevo_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/fast_save.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fast_save_rules.cpp)
 target_link_libraries(rarevo_app PRIVATE rarevo_library_core rarevo_jpeg_hdc rarevo_picture_saver
-    rarevo_image_writers)
+    rarevo_image_writers rarevo_files)

@@ -15,14 +15,14 @@
 #include "library/fast_save.h"
 
 #include "app/frmvode.h"
+#include "core/error.h"
+#include "core/runtime.h"
 #include "formats/jpeg/cjpeg.h"
 #include "formats/jpeg/sample_hdc.h"
 #include "formats/picture_saver/mod_gdiplus.h"
 #include "forms/app.h"
-#include "core/error.h"
-#include "core/runtime.h"
 #include "library/fast_save_rules.h"
-#include "platform/image_writers/atomic_write.h"
+#include "platform/files/atomic_write.h"
 #include "platform/image_writers/encoders.h"
 
 #include <QFile>
@@ -41,17 +41,21 @@ namespace fs = library::fastsave;
 constexpr int errDiskFull = 61;
 constexpr int errPathFileAccess = 75;
 
-int errorNumberOf(imagewriters::WriteStatus status) {
+int errorNumberOf(platform::files::WriteStatus status) {
+    using platform::files::WriteStatus;
     switch (status) {
-    case imagewriters::WriteStatus::Ok:
+    case WriteStatus::Ok:
         return 0;
-    case imagewriters::WriteStatus::FolderMissing:
+    case WriteStatus::FolderMissing:
         return forms::err::pathNotFound;
-    case imagewriters::WriteStatus::FolderNotWritable:
+    case WriteStatus::NotWritable:
         return forms::err::permissionDenied;
-    case imagewriters::WriteStatus::DiskFull:
+    case WriteStatus::DiskFull:
         return errDiskFull;
-    case imagewriters::WriteStatus::WriteFailed:
+    case WriteStatus::Exists:
+    case WriteStatus::IsFolder:
+    case WriteStatus::NameTooLong:
+    case WriteStatus::WriteFailed:
         break;
     }
     return errPathFileAccess;
@@ -85,8 +89,8 @@ std::string localPath(const QString& path) {
 // The bytes of a whole file reach fileName, or nothing changes and the failure is raised.
 void writeWhole(const QString& fileName, std::span<const std::uint8_t> bytes,
                 const QString& source) {
-    const imagewriters::WriteResult written =
-        imagewriters::writeFileAtomically(localPath(fileName), bytes);
+    const platform::files::WriteResult written =
+        platform::files::writeFileAtomically(localPath(fileName), bytes);
     if (!written.ok()) {
         throw forms::Error(errorNumberOf(written.status),
                            QFile::decodeName(QByteArray::fromStdString(written.message)), source);

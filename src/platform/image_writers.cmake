@@ -1,11 +1,10 @@
-# rarevo_image_writers: PNG, TIFF, GIF, BMP and TGA encoders over a plain pixel view, and
-# the atomic file write every saved image goes through. No Qt.
+# rarevo_image_writers: PNG, TIFF, GIF, BMP and TGA encoders over a plain pixel view. No Qt.
+# The encoders make bytes in memory; the files come from rarevo_files.
 find_package(PNG REQUIRED)
 find_package(TIFF REQUIRED)
 find_package(GIF REQUIRED)
 
 add_library(rarevo_image_writers STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/image_writers/atomic_write.cpp
     ${CMAKE_CURRENT_LIST_DIR}/image_writers/bmp_tga_writer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/image_writers/gif_writer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/image_writers/png_writer.cpp

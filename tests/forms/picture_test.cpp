@@ -6,6 +6,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -177,7 +178,13 @@ TEST_F(PictureTest, FailuresRaiseAndKeepTheOldPicture) {
 TEST_F(PictureTest, SavePictureWritesABmpWhole) {
     const QString path = dir.path() + "/out.bmp";
     write("out.bmp", "previous content");
+    // The replaced file keeps its permissions.
+    namespace fs = std::filesystem;
+    const fs::perms ownerWriteGroupRead =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path.toStdString(), ownerWriteGroupRead);
     forms::SavePicture(forms::Picture(letterF()), path);
+    EXPECT_EQ(fs::status(path.toStdString()).permissions(), ownerWriteGroupRead);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();

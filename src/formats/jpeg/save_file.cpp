@@ -1,79 +1,34 @@
-// SaveFileJPG: the encoded file is written to a temporary file beside the target and
-// then moved to the name without ever replacing an existing file, so the name shows a
-// whole file or none.
+// SaveFileJPG: the encoded file reaches its name whole through the program's one atomic
+// writer, which never replaces an existing file here.
 
 #include "formats/jpeg/cjpeg.h"
+#include "platform/files/atomic_write.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using jpeg::JpegError;
 
 namespace {
 
-[[noreturn]] void raiseFileError(int error) {
-    switch (error) {
+// The toolkit's numbers for a file that cannot be written, and the writer's own words
+// for the user (the file's name and what failed).
+[[noreturn]] void raiseFileError(const platform::files::WriteResult& result) {
+    switch (result.error) {
     case ENOENT:
     case ENOTDIR:
-        throw JpegError(jpeg::err::pathNotFound, "Path not found");
+        throw JpegError(jpeg::err::pathNotFound, result.message);
     case EACCES:
     case EPERM:
     case EROFS:
-        throw JpegError(jpeg::err::permissionDenied, "Permission denied");
+        throw JpegError(jpeg::err::permissionDenied, result.message);
     case ENOSPC:
     case EDQUOT:
-        throw JpegError(jpeg::err::diskFull, "Disk full");
+        throw JpegError(jpeg::err::diskFull, result.message);
     default:
-        throw JpegError(jpeg::err::pathFileAccess, "Path/File access error");
+        throw JpegError(jpeg::err::pathFileAccess, result.message);
     }
-}
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Last resort on file systems without hard links or no-replace renames: create the name
-// exclusively and write into it, removing it again when the write fails.
-int writeExclusive(const std::string& name, std::span<const std::uint8_t> bytes) {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        struct stat now {};
-        if (errno == EEXIST && !(::lstat(name.c_str(), &now) == 0 && S_ISDIR(now.st_mode))) {
-            return 2;
-        }
-        raiseFileError(errno);
-    }
-    const bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!ok) {
-        ::unlink(name.c_str());
-        raiseFileError(error);
-    }
-    return 0;
 }
 
 } // namespace
@@ -82,6 +37,7 @@ int cJPEG::SaveFileJPG(const std::string& Filename) {
     if (Filename.empty()) {
         return 1;
     }
+    // Any name in use counts, a dangling symbolic link included; a folder does not.
     struct stat st {};
     if (::lstat(Filename.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
         return 2;
@@ -89,44 +45,14 @@ int cJPEG::SaveFileJPG(const std::string& Filename) {
     // Everything that can fail on the data fails here, before the disk is touched.
     const std::span<const std::uint8_t> bytes = EncodeToMemory();
 
-    std::string temp = folderOf(Filename) + "/.rarevo-jpeg-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        raiseFileError(errno);
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    const bool written = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    ::close(fd);
-    if (!written) {
-        ::unlink(temp.c_str());
-        raiseFileError(writeError);
-    }
-    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, Filename.c_str(), RENAME_NOREPLACE) == 0) {
+    using platform::files::WriteStatus;
+    const platform::files::WriteResult written =
+        platform::files::writeFileAtomically(Filename, bytes, platform::files::OnExisting::Refuse);
+    if (written.ok()) {
         return 0;
     }
-    int error = errno;
-    if (error == EINVAL || error == ENOSYS || error == ENOTSUP) {
-        if (::link(temp.c_str(), Filename.c_str()) == 0) {
-            ::unlink(temp.c_str());
-            return 0;
-        }
-        error = errno;
-        if (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP) {
-            ::unlink(temp.c_str());
-            return writeExclusive(Filename, bytes);
-        }
+    if (written.status == WriteStatus::Exists) {
+        return 2; // taken meanwhile
     }
-    ::unlink(temp.c_str());
-    if (error == EEXIST) {
-        // Taken meanwhile by a file, or a folder of that name (which cannot be written).
-        struct stat now {};
-        if (::lstat(Filename.c_str(), &now) == 0 && S_ISDIR(now.st_mode)) {
-            raiseFileError(EISDIR);
-        }
-        return 2;
-    }
-    raiseFileError(error);
+    raiseFileError(written);
 }

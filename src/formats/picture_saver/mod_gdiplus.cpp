@@ -1,6 +1,6 @@
 #include "formats/picture_saver/mod_gdiplus.h"
 
-#include "platform/image_writers/atomic_write.h"
+#include "platform/files/atomic_write.h"
 #include "platform/image_writers/encoders.h"
 
 #include <QFile>
@@ -47,17 +47,21 @@ const Writer* writerFor(EncoderId id) {
     return nullptr;
 }
 
-SaveStatus statusOf(imagewriters::WriteStatus status) {
+SaveStatus statusOf(platform::files::WriteStatus status) {
+    using platform::files::WriteStatus;
     switch (status) {
-    case imagewriters::WriteStatus::Ok:
+    case WriteStatus::Ok:
         return SaveStatus::Ok;
-    case imagewriters::WriteStatus::FolderMissing:
+    case WriteStatus::FolderMissing:
         return SaveStatus::FolderMissing;
-    case imagewriters::WriteStatus::FolderNotWritable:
+    case WriteStatus::NotWritable:
         return SaveStatus::FolderNotWritable;
-    case imagewriters::WriteStatus::DiskFull:
+    case WriteStatus::DiskFull:
         return SaveStatus::DiskFull;
-    case imagewriters::WriteStatus::WriteFailed:
+    case WriteStatus::Exists:
+    case WriteStatus::IsFolder:
+    case WriteStatus::NameTooLong:
+    case WriteStatus::WriteFailed:
         break;
     }
     return SaveStatus::WriteFailed;
@@ -151,7 +155,7 @@ SaveResult SavePictureGDIPlus(const QImage& picture, const QString& targetFile,
                                                    QString::fromStdString(encoded.error))};
     }
 
-    const imagewriters::WriteResult written = imagewriters::writeFileAtomically(
+    const platform::files::WriteResult written = platform::files::writeFileAtomically(
         QFile::encodeName(targetFile).toStdString(), encoded.bytes);
     if (!written.ok()) {
         return {statusOf(written.status),

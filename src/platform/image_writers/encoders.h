@@ -9,8 +9,8 @@
 namespace imagewriters {
 
 // The bytes of a whole image file, or the reason the encoder could not make them.
-// Encoders never touch the file system: the caller writes the bytes (writeFileAtomically),
-// so a failing encoder can never leave a partial file behind.
+// Encoders never touch the file system: the caller writes the bytes through
+// platform::files::writeFileAtomically, so a failing encoder never leaves a partial file.
 struct EncodeResult {
     std::vector<std::uint8_t> bytes;
     std::string error; // empty on success

@@ -237,6 +237,9 @@ TEST_F(JpegSave, FolderOfThatNameOrMissingFolderRaises) {
         FAIL();
     } catch (const jpeg::JpegError& e) {
         EXPECT_EQ(e.number, 76);
+        // The user reads which file and why.
+        EXPECT_NE(e.description.find(dir.file("missing/x.jpg")), std::string::npos);
+        EXPECT_NE(e.description.find("does not exist"), std::string::npos) << e.description;
     }
 }
 

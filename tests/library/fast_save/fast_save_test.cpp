@@ -320,6 +320,30 @@ TEST_F(FastSave, AFailingWriterKeepsTheOldFileAndTheLabelsAndSaysWhatFailed) {
     EXPECT_EQ(filesInFolder().size(), std::size(writingFormats));
 }
 
+// A name the file system refuses is a failure the user can act on: every writer says so
+// in words and names the file, and nothing is written.
+TEST_F(FastSave, ANameTooLongForTheFileSystemIsToldInWordsWithTheFileName) {
+    AnsweringMessages messages;
+    const forms::ServicesScope scope(forms::Services{.messages = &messages});
+    setName(QStringLiteral("Art_") + QString(260, u'n'));
+    for (const Format& format : writingFormats) {
+        SCOPED_TRACE(format.pattern);
+        setPattern(QString::fromUtf8(format.pattern));
+        messages.prompts.clear();
+        fastSave();
+        const QString file =
+            path(QStringLiteral("Art_") + QString(260, u'n') + extensionOf(format));
+        ASSERT_EQ(messages.prompts.size(), 1) << messages.prompts.join(u'|').toStdString();
+        const QString failure = messages.prompts[0];
+        EXPECT_TRUE(failure.contains(QStringLiteral("\"") + file + QStringLiteral("\"")))
+            << failure.toStdString();
+        EXPECT_TRUE(failure.contains(QStringLiteral("the name is too long for the file system")))
+            << failure.toStdString();
+        expectLabelsUntouched();
+    }
+    EXPECT_TRUE(filesInFolder().isEmpty());
+}
+
 TEST_F(FastSave, AFolderThatTakesNoFilesIsReportedAndNothingChanges) {
     // A folder removed after it was listed: the save cannot create its file.
     setPattern(QStringLiteral("*.png"));
