@@ -20,6 +20,7 @@
 
 #include "app/design_builder.h"
 #include "app/zeroed_bytes.h"
+#include "core/runtime.h"
 #include "forms/commondialog.h"
 #include "forms/control_array.h"
 #include "forms/controls.h"
@@ -27,7 +28,6 @@
 #include "forms/form.h"
 #include "forms/lists.h"
 #include "forms/picturebox.h"
-#include "core/runtime.h"
 
 #include <QString>
 #include <cstdint>
@@ -117,6 +117,11 @@ public:
     void Command5_Click();
     void Command12_Click();
     void Command8_Click();
+    // The thumbnail Image1, sized by the fit rule from a start size (twips) and showing
+    // picSmall's persistent image; the paste, the crop and the open use it. A failing step
+    // is skipped, or raised for a caller with its own error handler (the crop's release).
+    enum class OnFailure { Skip, Raise };
+    void fitThumbnail(double startWidth, double startHeight, OnFailure onFailure = OnFailure::Skip);
     // Crop by mouse
     void Form_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void Form_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
@@ -172,6 +177,16 @@ public:
     void cmdBackDir_Click();
     void cmdRefreshFile_Click();
     void Command2_Click();
+    // Re-reads the file list for its two side lists: the suffix values in ListHigh (and
+    // the counter from them when Get Count is ticked) and, when the SuperBatch panel asks
+    // for it, every file path appended to List2. Run after File5 was pointed at a folder.
+    void RefreshFileList();
+    // The highest-suffix scan over ListHigh: the counter text follows the running maximum
+    // while it stays below 20000 and Increment is ticked.
+    void HighestSuffixScan();
+    // Appends the suffix value of every entry of File5 to ListHigh, showing the count
+    // caption (Get Count and the first activation count this way).
+    void AppendSuffixValues();
     // Opening a library file
     void File5_Click();
     // Naming and counter

@@ -1,10 +1,9 @@
 // Start-up, activation and close of the main window.
 #include "app/design_builder.h"
 #include "app/frmvode.h"
-#include "library/browser_internal.h"
-#include "library/core/library_paths.h"
 #include "app/startup_timing.h"
 #include "forms/app.h"
+#include "library/core/library_paths.h"
 
 namespace app {
 
@@ -48,38 +47,32 @@ void FrmVodE::bindLifecycle() {
 }
 
 void FrmVodE::Form_Load() {
-    step([&] {
-        firstLoad = forms::True;
-        ClipwasLast = forms::False;
-    });
+    firstLoad = forms::True;
+    ClipwasLast = forms::False;
     step([&] { SetTopMost(*this, forms::True); });
     // The window's twips go into the pixel-scale holder as they are.
-    step([&] { PicImage.setLeft(Left()); });
-    step([&] { PicImage.setTop(Top()); });
+    PicImage.setLeft(Left());
+    PicImage.setTop(Top());
     step([&] { PicImage.setWidth(Width() - 100); });
     step([&] { PicImage.setHeight(Height()); });
-    step([&] { cmdOpen2Combo_Click(); });
-    step([&] {
-        if (textProfileName.ListCount() == 0) {
-            for (const char* prefix : builtInPrefixes) {
-                textProfileName.AddItem(QString::fromLatin1(prefix));
-            }
+    cmdOpen2Combo_Click();
+    if (textProfileName.ListCount() == 0) {
+        for (const char* prefix : builtInPrefixes) {
+            textProfileName.AddItem(QString::fromLatin1(prefix));
         }
-    });
+    }
     // File5 still lists the process's current folder with its default pattern.
     step([&] { File5.setSelected(0, true); });
-    step([&] { setPicture(PicImage.Picture()); });
+    setPicture(PicImage.Picture());
 }
 
 void FrmVodE::Form_Activate() {
-    step([&] { ckIncrement.setValue(1); });
-    step([&] {
-        if (Combo5.ListCount() == 0) {
-            for (const char* pattern : filePatterns) {
-                Combo5.AddItem(QString::fromLatin1(pattern));
-            }
+    ckIncrement.setValue(1);
+    if (Combo5.ListCount() == 0) {
+        for (const char* pattern : filePatterns) {
+            Combo5.AddItem(QString::fromLatin1(pattern));
         }
-    });
+    }
     step([&] {
         Combo5.setListIndex(0);
         File5.setPattern(Combo5.Text());
@@ -89,14 +82,14 @@ void FrmVodE::Form_Activate() {
         return;
     }
     // The library may spell its folders in another case when copied from elsewhere.
-    step([&] { Dir5.setPath(browser::belowProgramFolder(library::libraryRootFolder)); });
-    browser::AppendSuffixValues(*this);
-    step([&] { File5.setSelected(0, true); });
     step([&] {
-        setPicture(PicImage.Picture());
-        Refresh();
+        Dir5.setPath(library::resolveBelow(forms::App().Path, library::libraryRootFolder));
     });
-    step([&] { firstLoad = forms::False; });
+    AppendSuffixValues();
+    step([&] { File5.setSelected(0, true); });
+    setPicture(PicImage.Picture());
+    Refresh();
+    firstLoad = forms::False;
     startupTiming().mark(QStringLiteral("first activation done"));
 }
 

@@ -62,17 +62,15 @@ frmFanfaroPRAX::frmFanfaroPRAX()
 frmFanfaroPRAX::~frmFanfaroPRAX() = default;
 
 void frmFanfaroPRAX::Form_Load() {
-    forms::skipStep([&] { setCaption(QStringLiteral("About ") + forms::App().Title); });
-    forms::skipStep([&] {
-        lblVersion.setCaption(QStringLiteral("Version %1.%2.%3")
-                                  .arg(forms::App().Major)
-                                  .arg(forms::App().Minor)
-                                  .arg(forms::App().Revision));
-    });
+    setCaption(QStringLiteral("About ") + forms::App().Title);
+    lblVersion.setCaption(QStringLiteral("Version %1.%2.%3")
+                              .arg(forms::App().Major)
+                              .arg(forms::App().Minor)
+                              .arg(forms::App().Revision));
     // Centred: top first, then left, in screen twips.
     forms::skipStep([&] { setTop(forms::Screen::Height() / 2 - Height() / 2); });
     forms::skipStep([&] { setLeft(forms::Screen::Width() / 2 - Width() / 2); });
-    forms::skipStep([&] { Label3.setCaption(forms::dateTimeText(forms::Now())); });
+    Label3.setCaption(forms::dateTimeText(forms::Now()));
     startupTiming().splashStarted();
 }
 

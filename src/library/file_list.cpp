@@ -1,11 +1,11 @@
 // Opening the file selected in the library's file list: one decode of the file, shared
 // by every box that shows it.
 
-#include "app/canvas/crop_rules.h"
 #include "app/frmvode.h"
 #include "forms/app.h"
 #include "library/core/library_paths.h"
 #include "library/core/suffix.h"
+#include "material/material_name.h"
 
 #include <cmath>
 #include <optional>
@@ -16,8 +16,8 @@ using forms::skipStep;
 
 namespace {
 
-// Step 20 selects the opened entry once more, which raises File5_Click again; that
-// nested click must not start a second open.
+// The open ends by selecting the opened entry once more, which raises File5_Click
+// again; that nested click must not start a second open.
 bool reselectingOpenedEntry = false;
 
 // The gradient pictures take the size of Picture4, converted from its pixels to the
@@ -46,7 +46,6 @@ void FrmVodE::File5_Click() {
     const QString fileName = File5.FileName();
     const QString folder = File5.Path();
 
-    // 1. Path.
     PubPath = library::joinPath(folder, fileName);
     const QString path = PubPath.toText();
 
@@ -69,24 +68,22 @@ void FrmVodE::File5_Click() {
         return *decoded;
     };
 
-    // 2. SuperBatch single add: never the same path twice.
+    // The SuperBatch panel's single add: the path joins List2 unless it is there already.
     if (Frame8.Visible() && ckSingleFile.Value() == 1) {
-        const QString p = library::joinPath(folder, fileName);
-        skipStep([&] { List2.setText(p); });
-        skipStep([&] {
-            if (List2.ListIndex() < 0 || List2.List(List2.ListIndex()) != p) {
-                List2.AddItem(p);
-            }
-        });
+        List2.setText(path);
+        if (List2.ListIndex() < 0 || List2.List(List2.ListIndex()) != path) {
+            List2.AddItem(path);
+        }
     }
 
-    // 3. Name only.
+    // Name only: the name box takes the file's name and nothing is opened.
     if (ckNoOpen.Value() == 1) {
-        skipStep([&] { textProfileName.setText(library::nameBeforeFirstDot(fileName)); });
+        textProfileName.setText(material::nameBeforeFirstDot(fileName));
         return;
     }
 
-    // 4. Gradient image only.
+    // Gradient image only: the file goes into the gradient panel alone, whose blend is
+    // redrawn; canvas, material image, name and counter stay.
     if (FrameGradFX.Visible() && ckGradPic(0).Value() == 1) {
         skipStep([&] {
             Picture4.setPicture(picture());
@@ -104,45 +101,43 @@ void FrmVodE::File5_Click() {
         return;
     }
 
-    // 5.-8. Source, name, path label, pattern.
+    // The canvas now comes from a file; the name box, the path label and the list's
+    // pattern follow it. The name is the part before the first "."; a name without one
+    // (or no entry selected) gives no name, and the name box keeps its text.
     ClipwasLast = forms::False;
-    // The name is the part before the first "."; a name without one (or no entry
-    // selected) gives no name, and the name box keeps its text.
-    skipStep([&] {
-        if (!fileName.contains(u'.')) {
-            forms::raise(forms::err::invalidCall, File5.Name());
-        }
-        textProfileName.setText(library::nameBeforeFirstDot(fileName));
-    });
-    skipStep([&] { lblPubPath.setCaption(forms::Trim(path)); });
+    if (fileName.contains(u'.')) {
+        textProfileName.setText(material::nameBeforeFirstDot(fileName));
+    }
+    lblPubPath.setCaption(forms::Trim(path));
     if (File5.Pattern() != Combo5.Text()) {
         skipStep([&] { File5.setPattern(Combo5.Text()); });
     }
 
-    // 9. The hidden thumbnail's box.
-    skipStep([&] { Imagex.setHeight(1575); });
-    skipStep([&] { Imagex.setWidth(3135); });
+    // The hidden thumbnail's box.
+    Imagex.setHeight(1575);
+    Imagex.setWidth(3135);
 
-    // 10. Counter from the name.
+    // With Get Count and Increment ticked, a numeric suffix of the name becomes the
+    // counter text.
     if (ckGetCount.Value() == 1) {
         const std::optional<QString> piece = library::counterPieceOfName(fileName);
         if (piece && ckIncrement.Value() == 1 && forms::IsNumeric(*piece)) {
-            skipStep([&] { TextLoops.setText(*piece); });
+            TextLoops.setText(*piece);
         }
     }
 
-    // 11. Hidden thumbnail.
     skipStep([&] { Imagex.setPicture(picture()); });
 
-    // 12. Material image.
+    // The material image, unless Keep holds it.
     if (ckKeep.Value() == 0) {
         skipStep([&] { picSmall.setAutoSize(true); });
         skipStep([&] { picSmall.setPicture(picture()); });
     }
 
-    // 13. Canvas, effect base, whole-image copy and gradient panel.
+    // Canvas, effect base, whole-image copy and gradient panel, unless Only limits the
+    // open to the material image. The window shows the previous canvas until the end.
     if (ckOnly.Value() == 0) {
-        skipStep([&] { setPicture(PicImage.Picture()); });
+        setPicture(PicImage.Picture());
         skipStep([&] {
             PicImage.setPicture(picture());
             PicImage.Refresh();
@@ -160,51 +155,41 @@ void FrmVodE::File5_Click() {
         skipStep([&] { pic1grad.setPicture(picture()); });
     }
 
-    // 14. The image gradient is redrawn while its panel is shown.
+    // The image gradient is redrawn while its panel is shown.
     if (FrameGradFX.Visible()) {
         skipStep([&] { cmdGradV_Click(gradHpub == forms::True ? 0 : 1); });
     }
 
-    // 15. Pixel buffers follow Pic1 and PicImage (unchanged pictures with Only ticked).
-    skipStep([&] { SizeCanvasPixelBuffers(); });
+    // Pixel buffers follow Pic1 and PicImage (unchanged pictures with Only ticked).
+    SizeCanvasPixelBuffers();
 
-    // 16. Form as canvas.
     if (ckUseFormCanvas.Value() == 1) {
         skipStep([&] { ckUseFormCanvas_Click(); });
     }
 
-    // 17.-18. Thumbnail of the material image, from nine tenths of its size (as the
-    // paste). Image1 lies in a frame: the rule's products are taken as twips.
-    const canvas::ThumbSize thumb = canvas::fitThumbnail(
-        {0.9 * picSmall.Width(), 0.9 * picSmall.Height()}, picSmall.Width(), picSmall.Height());
-    skipStep([&] { Image1.setWidth(thumb.width); });
-    skipStep([&] { Image1.setHeight(thumb.height); });
-    skipStep([&] { Image1.setPicture(picSmall.Image()); });
+    // Thumbnail of the material image, from nine tenths of its size (as the paste).
+    fitThumbnail(0.9 * picSmall.Width(), 0.9 * picSmall.Height());
 
-    // 19. A tall picture is stretched into the hidden thumbnail; nothing undoes it.
-    skipStep([&] {
-        if (himetricHeight(Imagex.Picture()) > 1575) {
-            Imagex.setStretch(true);
-        }
-    });
+    // A tall picture is stretched into the hidden thumbnail; nothing undoes it.
+    if (himetricHeight(Imagex.Picture()) > 1575) {
+        Imagex.setStretch(true);
+    }
 
-    // 20. The opened entry stays selected and the window shows the canvas.
+    // The opened entry stays selected and the window shows the canvas.
     if (ckGradPic(0).Value() == 0) {
-        skipStep([&] {
-            if (openedIndex >= 0 && File5.ListIndex() != openedIndex &&
-                File5.List(openedIndex) == fileName) {
-                reselectingOpenedEntry = true;
-                try {
-                    File5.setListIndex(openedIndex);
-                } catch (...) {
-                    reselectingOpenedEntry = false;
-                    throw;
-                }
+        if (openedIndex >= 0 && File5.ListIndex() != openedIndex &&
+            File5.List(openedIndex) == fileName) {
+            reselectingOpenedEntry = true;
+            try {
+                File5.setListIndex(openedIndex);
+            } catch (...) {
                 reselectingOpenedEntry = false;
+                throw;
             }
-        });
-        skipStep([&] { setPicture(PicImage.Picture()); });
-        skipStep([&] { Refresh(); });
+            reselectingOpenedEntry = false;
+        }
+        setPicture(PicImage.Picture());
+        Refresh();
     }
 }
 

@@ -1,12 +1,12 @@
 // Material names and the increment counter: the prefix list from the settings file, the
 // prefix choice, the counter box with its spinner and reset, Increment and Get Count.
 
-#include "app/canvas/crop_rules.h"
 #include "app/frmvode.h"
 #include "forms/app.h"
 #include "library/browser_internal.h"
 #include "library/core/library_paths.h"
 #include "library/core/prefix_file.h"
+#include "material/material_name.h"
 
 namespace app {
 
@@ -22,7 +22,7 @@ void FrmVodE::cmdOpen2Combo_Click() {
     QStringList refused;
     for (const QString& line : *lines) {
         if (library::isSafePathPart(line)) {
-            skipStep([&] { textProfileName.AddItem(line); });
+            textProfileName.AddItem(line);
         } else {
             refused << QString(line).replace(QChar(u'\0'), QChar(u' '));
         }
@@ -50,17 +50,16 @@ void FrmVodE::textProfileName_DblClick() {}
 
 void FrmVodE::TextLoops_Change() {
     if (TextLoops.Text().isEmpty()) {
-        skipStep([&] { TextLoops.setText(QStringLiteral("0")); });
+        TextLoops.setText(QStringLiteral("0"));
     }
     if (forms::Val(TextLoops.Text()) < 0) {
-        skipStep([&] { TextLoops.setText(QStringLiteral("0")); });
+        TextLoops.setText(QStringLiteral("0"));
     }
     if (ckIncrement.Value() == 1) {
         fCnt = forms::Variant(forms::Val(TextLoops.Text()));
     }
     if (textProfileName.Text().isEmpty()) {
-        skipStep(
-            [&] { textProfileName.setText(textProfilenamePub + forms::Trim(TextLoops.Text())); });
+        textProfileName.setText(textProfilenamePub + forms::Trim(TextLoops.Text()));
         textProfilenamePub.clear();
     }
 }
@@ -81,10 +80,12 @@ void renameWithCounter(FrmVodE& w) {
     if (w.ckIncrement.Value() != 1) {
         return;
     }
+    // A counter too large for a number (from a text such as 1e999) has no text: those
+    // steps fail.
     skipStep([&] { w.TextLoops.setText(w.fCnt.toText()); });
     skipStep([&] {
         w.textProfileName.setText(
-            canvas::nameWithSuffix(w.textProfileName.Text(), u'_' + w.fCnt.toText()));
+            material::nameWithSuffix(w.textProfileName.Text(), u'_' + w.fCnt.toText()));
     });
 }
 
@@ -105,28 +106,28 @@ void FrmVodE::UpDown4_UpClick() {
 
 void FrmVodE::cmdResetfCnt_Click() {
     fCnt = forms::Variant(0);
-    skipStep([&] { TextLoops.setText(QStringLiteral("0")); });
+    TextLoops.setText(QStringLiteral("0"));
 }
 
 void FrmVodE::ckIncrement_Click() {
     const std::int16_t value = ckIncrement.Value();
     if (value == 1) {
-        skipStep([&] { TextLoops.setBackColor(0xFF8080); });
-        skipStep([&] { TextLoops.setForeColor(0x000000); });
-        skipStep([&] { UpDown4.setEnabled(true); });
-        skipStep([&] { ckGetCount.setEnabled(true); });
-        skipStep([&] { ckGetCount.setBackColor(0x00FF00); });
-        skipStep([&] { TextLoops.setEnabled(true); });
-        skipStep([&] { cmdResetfCnt.setEnabled(true); });
+        TextLoops.setBackColor(0xFF8080);
+        TextLoops.setForeColor(0x000000);
+        UpDown4.setEnabled(true);
+        ckGetCount.setEnabled(true);
+        ckGetCount.setBackColor(0x00FF00);
+        TextLoops.setEnabled(true);
+        cmdResetfCnt.setEnabled(true);
     } else if (value == 0) {
-        skipStep([&] { TextLoops.setBackColor(0x404040); });
-        skipStep([&] { TextLoops.setForeColor(0xFFFFFF); });
-        skipStep([&] { UpDown4.setEnabled(false); });
-        skipStep([&] { TextLoops.setEnabled(false); });
-        skipStep([&] { cmdResetfCnt.setEnabled(false); });
-        skipStep([&] { ckGetCount.setValue(0); });
-        skipStep([&] { ckGetCount.setEnabled(false); });
-        skipStep([&] { ckGetCount.setBackColor(0x808080); });
+        TextLoops.setBackColor(0x404040);
+        TextLoops.setForeColor(0xFFFFFF);
+        UpDown4.setEnabled(false);
+        TextLoops.setEnabled(false);
+        cmdResetfCnt.setEnabled(false);
+        ckGetCount.setValue(0);
+        ckGetCount.setEnabled(false);
+        ckGetCount.setBackColor(0x808080);
     }
 }
 
@@ -135,8 +136,8 @@ void FrmVodE::ckGetCount_Click() {
         return;
     }
     // ListHigh is not emptied first: the values of the last refresh count as well.
-    browser::AppendSuffixValues(*this);
-    browser::HighestSuffixScan(*this);
+    AppendSuffixValues();
+    HighestSuffixScan();
 }
 
 } // namespace app

@@ -30,24 +30,24 @@ void FrmVodE::picSmall_Change() {
 void FrmVodE::picSmall_Click() {}
 
 void FrmVodE::HSImage_Change() {
-    skipStep([&] { picSmall.setLeft(-HSImage.Value()); });
+    picSmall.setLeft(-HSImage.Value());
 }
 
 void FrmVodE::HSImage_Scroll() {
-    skipStep([&] { picSmall.setLeft(-HSImage.Value()); });
+    picSmall.setLeft(-HSImage.Value());
 }
 
 void FrmVodE::VSImage_Change() {
-    skipStep([&] { picSmall.setTop(-VSImage.Value()); });
+    picSmall.setTop(-VSImage.Value());
 }
 
 void FrmVodE::VSImage_Scroll() {
-    skipStep([&] { picSmall.setTop(-VSImage.Value()); });
+    picSmall.setTop(-VSImage.Value());
 }
 
 void FrmVodE::lblPubPath_DblClick() {
-    skipStep([&] { forms::Clipboard::Clear(); });
-    skipStep([&] { forms::Clipboard::SetText(forms::Trim(lblPubPath.Caption())); });
+    forms::Clipboard::Clear();
+    forms::Clipboard::SetText(forms::Trim(lblPubPath.Caption()));
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 
 #include "app/frmvode.h"
 #include "forms/app.h"
+#include "material/material_name.h"
 #include "sketchup/console_sends.h"
 #include "sketchup/console_service.h"
 
@@ -117,22 +118,18 @@ void FrmVodE::Command7_Click() {
 
 void FrmVodE::cmdReMat_Click() {
     if (!Command7.Visible()) {
-        forms::skipStep([&] { textProfileName.setBackColor(reTextureBack); });
-        forms::skipStep([&] { textProfileName.setText(QStringLiteral("\"\"")); });
-        forms::skipStep([&] { textProfileName.setToolTipText(reTextureNameTip); });
-        forms::skipStep([&] { Command7.setVisible(true); });
-        forms::skipStep([&] { Command6.setVisible(false); });
+        textProfileName.setBackColor(reTextureBack);
+        textProfileName.setText(QStringLiteral("\"\""));
+        textProfileName.setToolTipText(reTextureNameTip);
+        Command7.setVisible(true);
+        Command6.setVisible(false);
     } else {
-        forms::skipStep([&] { textProfileName.setBackColor(newMaterialBack); });
+        textProfileName.setBackColor(newMaterialBack);
         // With no file selected the name box is left empty.
-        forms::skipStep([&] {
-            const QString file = File5.FileName();
-            const qsizetype dot = file.indexOf(QLatin1Char('.'));
-            textProfileName.setText(dot < 0 ? file : file.left(dot));
-        });
-        forms::skipStep([&] { textProfileName.setToolTipText(designNameTip); });
-        forms::skipStep([&] { Command7.setVisible(false); });
-        forms::skipStep([&] { Command6.setVisible(true); });
+        textProfileName.setText(material::nameBeforeFirstDot(File5.FileName()));
+        textProfileName.setToolTipText(designNameTip);
+        Command7.setVisible(false);
+        Command6.setVisible(true);
     }
 }
 

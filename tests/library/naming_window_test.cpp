@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include <cmath>
+
 namespace app::testing {
 namespace {
 
@@ -122,6 +124,19 @@ TEST_F(Naming, SpinnerStepsTheCounterAndRenames) {
         EXPECT_EQ(w().textProfileName.Text(), c.nameAfter);
         EXPECT_EQ(w().fCnt.toDouble(), c.fCnt);
     }
+}
+
+// A counter beyond any number (typed as 1e999) has no text: the arrows' rename steps
+// fail and are skipped, so the name and the counter text stay, and nothing escapes.
+TEST_F(Naming, SpinnerWithACounterBeyondAnyNumberLeavesTheName) {
+    w().ckIncrement.setValue(1);
+    w().textProfileName.setText("Wall_3");
+    w().TextLoops.userEdited("1e999");
+    ASSERT_TRUE(std::isinf(w().fCnt.toDouble()));
+    w().UpDown4.userUp();
+    w().UpDown4.userDown();
+    EXPECT_EQ(w().textProfileName.Text(), "Wall_3");
+    EXPECT_EQ(w().TextLoops.Text(), "1e999");
 }
 
 TEST_F(Naming, ResetSetsCounterAndTextToZero) {

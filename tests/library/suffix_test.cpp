@@ -7,7 +7,6 @@
 namespace {
 
 using library::counterPieceOfName;
-using library::nameBeforeFirstDot;
 using library::scanHighestSuffix;
 using library::suffixValue;
 
@@ -64,13 +63,6 @@ TEST(HighestSuffixScan, WritesTheRunningMaximumBelowTwentyThousand) {
         EXPECT_EQ(writes, c.writes);
         EXPECT_EQ(high, c.high);
     }
-}
-
-TEST(NameOfFile, IsTheNameUpToTheFirstDot) {
-    EXPECT_EQ(nameBeforeFirstDot(u"Art_12.jpg"), "Art_12");
-    EXPECT_EQ(nameBeforeFirstDot(u"my.photo.jpg"), "my");
-    EXPECT_EQ(nameBeforeFirstDot(u"noext"), "noext");
-    EXPECT_EQ(nameBeforeFirstDot(u".hidden"), "");
 }
 
 TEST(CounterPieceOfName, IsTheLastUnderscorePieceBeforeTheFirstDot) {

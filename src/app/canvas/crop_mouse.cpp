@@ -3,9 +3,9 @@
 // canvas image into the material image picSmall and its twin picSmall2.
 
 #include "app/canvas/crop_rules.h"
-#include "app/canvas/thumbnail.h"
 #include "app/frmvode.h"
 #include "forms/app.h"
+#include "material/material_name.h"
 
 #include <optional>
 #include <utility>
@@ -34,24 +34,23 @@ ClickSize clickSizeOf(const FrmVodE& window) {
 } // namespace
 
 void FrmVodE::Form_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, float X, float Y) {
-    using forms::skipStep;
     doNotClip = forms::False;
     m_refusedClickSize.reset();
 
     if (Button == rightButton) {
         if (!Frame4.Visible()) {
-            skipStep([] { forms::MsgBox(QStringLiteral("Exiting Crop; Showing Frames")); });
-            skipStep([&] { Shape1.setVisible(false); });
+            forms::MsgBox(QStringLiteral("Exiting Crop; Showing Frames"));
+            Shape1.setVisible(false);
             doNotClip = forms::True;
             if (!FrShowFrames(0).Visible()) {
-                skipStep([&] { FrShowFrames(0).setVisible(true); });
-                skipStep([&] { FrShowFrames(0).setLeft(60); });
-                skipStep([&] { FrShowFrames(0).setTop(60); });
+                FrShowFrames(0).setVisible(true);
+                FrShowFrames(0).setLeft(60);
+                FrShowFrames(0).setTop(60);
             }
-            skipStep([&] { cmdShowFrames_Click(); });
+            forms::skipStep([&] { cmdShowFrames_Click(); });
         } else {
-            skipStep([] { forms::MsgBox(QStringLiteral("Exiting Crop")); });
-            skipStep([&] { Shape1.setVisible(false); });
+            forms::MsgBox(QStringLiteral("Exiting Crop"));
+            Shape1.setVisible(false);
             doNotClip = forms::True;
         }
         return;
@@ -60,15 +59,15 @@ void FrmVodE::Form_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, float 
     if (Button == leftButton) {
         xs = X;
         ys = Y;
-        skipStep([&] { Shape2.setVisible(false); });
-        skipStep([&] { Shape1.setVisible(true); });
-        skipStep([&] { Shape1.setLeft(xs.toDouble()); });
-        skipStep([&] { Shape1.setTop(ys.toDouble()); });
+        Shape2.setVisible(false);
+        Shape1.setVisible(true);
+        Shape1.setLeft(xs.toDouble());
+        Shape1.setTop(ys.toDouble());
         const ClickSize size = clickSizeOf(*this);
         if (canvas::clickCropSizeAllowed(size.height, size.width,
                                          forms::Canvas::limits().maxSide)) {
-            skipStep([&] { Shape1.setHeight(size.height); });
-            skipStep([&] { Shape1.setWidth(size.width); });
+            Shape1.setHeight(size.height);
+            Shape1.setWidth(size.width);
         } else {
             m_refusedClickSize = forms::Error(
                 forms::err::invalidPropertyValue,
@@ -79,15 +78,14 @@ void FrmVodE::Form_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, float 
 }
 
 void FrmVodE::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float X, float Y) {
-    using forms::skipStep;
-    skipStep([&] { setMousePointer(forms::vbDefault); });
-    skipStep([&] { FrameRGBFX2.setBackColor(0x000000); });
+    setMousePointer(forms::vbDefault);
+    FrameRGBFX2.setBackColor(0x000000);
 
     // Other handlers, the release included, may run here; read every member afresh after.
     forms::DoEvents();
 
     if (forms::GetAsyncKeyState(forms::vkEscape) == forms::keyPressedSinceLastPoll) {
-        skipStep([&] { Shape1.setVisible(false); });
+        Shape1.setVisible(false);
         doNotClip = forms::True;
         return;
     }
@@ -95,33 +93,29 @@ void FrmVodE::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, fl
     const bool cropping = zippo.toBool();
     if (!cropping) {
         const ClickSize size = clickSizeOf(*this);
-        skipStep([&] { Shape2.setVisible(true); });
-        skipStep([&] { Shape2.setLeft(X); });
-        skipStep([&] { Shape2.setTop(Y); });
+        Shape2.setVisible(true);
+        Shape2.setLeft(X);
+        Shape2.setTop(Y);
         if (canvas::clickCropSizeAllowed(size.height, size.width,
                                          forms::Canvas::limits().maxSide)) {
-            skipStep([&] { Shape2.setHeight(size.height); });
-            skipStep([&] { Shape2.setWidth(size.width); });
+            Shape2.setHeight(size.height);
+            Shape2.setWidth(size.width);
         }
     }
 
     // The band follows the pointer on every move, hidden or not, from the last start.
-    skipStep([&] {
-        const canvas::Band before = bandOf(Shape1);
-        const canvas::Band after = canvas::stretchBand(before, xs.toDouble(), ys.toDouble(), X, Y);
-        if (after != before) {
-            Shape1.Move(after.left, after.top, after.width, after.height);
-            if (cropping) {
-                m_refusedClickSize.reset();
-            }
+    const canvas::Band before = bandOf(Shape1);
+    const canvas::Band after = canvas::stretchBand(before, xs.toDouble(), ys.toDouble(), X, Y);
+    if (after != before) {
+        Shape1.Move(after.left, after.top, after.width, after.height);
+        if (cropping) {
+            m_refusedClickSize.reset();
         }
-    });
+    }
 
-    skipStep([&] {
-        setCaption(cropping ? canvas::dragCaption(X, Y, static_cast<float>(Shape1.Width()),
-                                                  static_cast<float>(Shape1.Height()))
-                            : canvas::hoverCaption(X, Y));
-    });
+    setCaption(cropping ? canvas::dragCaption(X, Y, static_cast<float>(Shape1.Width()),
+                                              static_cast<float>(Shape1.Height()))
+                        : canvas::hoverCaption(X, Y));
 }
 
 void FrmVodE::Form_MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
@@ -162,8 +156,7 @@ void FrmVodE::Form_MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, floa
                 picSmall.setAutoSize(true);
             }
             Refresh();
-            canvas::fitThumbnailOf(*this, {band.width / 2, band.height / 2},
-                                   canvas::OnFailure::Raise);
+            fitThumbnail(band.width / 2, band.height / 2, OnFailure::Raise);
         }
 
         Shape1.setVisible(false);
@@ -181,7 +174,7 @@ void FrmVodE::Form_MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, floa
             TextLoops.setText(fCnt.toText());
             suffix = QStringLiteral("_") + fCnt.toText();
         }
-        textProfileName.setText(canvas::nameWithSuffix(textProfileName.Text(), suffix));
+        textProfileName.setText(material::nameWithSuffix(textProfileName.Text(), suffix));
     } catch (const forms::Error& e) {
         forms::MsgBox(e.description + QStringLiteral(": open file or paste image"));
     }

@@ -6,33 +6,6 @@
 
 namespace app::canvas {
 
-ThumbSize fitThumbnail(ThumbSize start, double pictureWidth, double pictureHeight) {
-    // The order matters: each test sees what the previous steps left, so a tall or
-    // wide picture can be enlarged first and reduced afterwards.
-    ThumbSize t = start;
-    const ThumbSize enlarged{1.5 * pictureWidth, 1.5 * pictureHeight};
-    const ThumbSize reduced{0.4 * pictureWidth, 0.4 * pictureHeight};
-    if (t.height < 350) {
-        t = enlarged;
-    }
-    if (t.width < 350) {
-        t = enlarged;
-    }
-    if (t.height > 350) {
-        t = reduced;
-    }
-    if (t.width > 650) {
-        t = reduced;
-    }
-    if (t.width > 400) {
-        t.width = 350;
-    }
-    if (t.height > 300) {
-        t.height = 300;
-    }
-    return t;
-}
-
 Band stretchBand(const Band& band, double xs, double ys, double x, double y) {
     if (x > xs && y > ys) {
         return {xs, ys, x - xs, y - ys};
@@ -66,11 +39,6 @@ QString dragCaption(float x, float y, float bandWidth, float bandHeight) {
            QStringLiteral(" Y: ") + numberText(y) + QStringLiteral(" | ") +
            QStringLiteral("Clip width: ") + numberText(bandWidth) + QStringLiteral(" ") +
            QStringLiteral("Clip height: ") + numberText(bandHeight);
-}
-
-QString nameWithSuffix(const QString& name, const QString& suffix) {
-    const qsizetype cut = name.indexOf(QLatin1Char('_'));
-    return (cut >= 0 ? name.left(cut) : name) + suffix;
 }
 
 QString timeSuffix(double secondsSinceMidnight) {

@@ -1,26 +1,13 @@
 #pragma once
 
-// The canvas' geometry and naming rules, free of widgets: the thumbnail fit, the crop
-// band that follows the pointer, and the name suffix a crop appends. The mouse and clipboard
-// handlers of FrmVodE apply them.
+// The crop's geometry and captions, free of widgets: the band that follows the pointer,
+// the click-crop size check, the title-bar readouts and the time suffix a crop appends.
+// The mouse handlers of FrmVodE apply them. (The thumbnail fit and the name rules, shared
+// with the library, are in src/material.)
 
 #include <QString>
 
 namespace app::canvas {
-
-// Width and height of the thumbnail Image1, in twips of its frame.
-struct ThumbSize {
-    double width = 0;
-    double height = 0;
-    friend bool operator==(const ThumbSize&, const ThumbSize&) = default;
-};
-
-// The thumbnail fit rule. start is the size the caller proposes (paste and open:
-// 0.9 x the material image, crop: half the band); pictureWidth/Height are the material
-// image's pixels, whose products are used as twips unconverted. Each test reads the
-// size the steps before it left, and every comparison is strict, so a 1000 x 100 image
-// ends at 400 x 40 (400 is not more than 400).
-ThumbSize fitThumbnail(ThumbSize start, double pictureWidth, double pictureHeight);
 
 // The crop band Shape1 in canvas pixels.
 struct Band {
@@ -45,10 +32,6 @@ bool clickCropSizeAllowed(double height, double width, int maxSide);
 // band's size during a crop. Numbers in the toolkit's default text form.
 QString hoverCaption(float x, float y);
 QString dragCaption(float x, float y, float bandWidth, float bandHeight);
-
-// The name a crop leaves in the name box: the name cut before its first "_" (when it
-// holds one), followed by the suffix. my_wall_3 + "_4" -> my_4.
-QString nameWithSuffix(const QString& name, const QString& suffix);
 
 // The suffix of a crop without Increment: "_" and the seconds since midnight rounded to
 // a whole number, an exact half going to the even neighbour (45296.6 -> "_45297").

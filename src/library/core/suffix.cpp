@@ -44,11 +44,6 @@ std::int16_t scanHighestSuffix(std::span<const double> values,
     return hi;
 }
 
-QString nameBeforeFirstDot(QStringView fileName) {
-    const qsizetype dot = fileName.indexOf(u'.');
-    return (dot < 0 ? fileName : fileName.first(dot)).toString();
-}
-
 std::optional<QString> counterPieceOfName(QStringView fileName) {
     if (!fileName.contains(u'_'))
         return std::nullopt;

@@ -29,10 +29,6 @@ inline constexpr std::int16_t counterWriteLimit = 20000;
 std::int16_t scanHighestSuffix(std::span<const double> values,
                                const std::function<void(std::int16_t)>& writeCounter);
 
-// The material name of a file: its name up to the first "." (the whole name without
-// one). my.photo.jpg -> my.
-QString nameBeforeFirstDot(QStringView fileName);
-
 // The counter candidate of an opened file: when the name holds "_", the last
 // "_"-separated piece of its part before the first ".", trimmed of spaces; nullopt
 // when the name holds no "_". Whether the piece is a number is the caller's test.
