@@ -153,6 +153,8 @@ void FrmVodE::cmdBackDir_Click() {
 
 void FrmVodE::cmdRefreshFile_Click() {
     File5.Refresh();
+    // The count caption counts the list as it is now shown.
+    Label8(46).setCaption(library::countCaption(File5.ListCount()));
     // Entries 5 down to 0 are each opened once (missing ones skipped), then entry 0
     // once more, which stays selected.
     for (std::int32_t x = 5; x >= 0; --x) {

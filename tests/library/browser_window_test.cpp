@@ -193,5 +193,25 @@ TEST_F(Browser, RefreshOpensTheFirstEntriesBackwardsThenTheFirstAgain) {
     EXPECT_EQ(w().PubPath.toText(), pathOf("lib/a.jpg"));
 }
 
+// The refresh re-reads the folder, and the count caption counts what the list then shows.
+TEST_F(Browser, RefreshCountsTheFilesTheFolderHoldsNow) {
+    addImage("lib/a.jpg");
+    addImage("lib/b.jpg");
+    addImage("lib/c.jpg");
+    goTo("lib");
+    ASSERT_EQ(w().Label8(46).Caption(), "3 Files");
+
+    addImage("lib/d.jpg");
+    w().cmdRefreshFile.userClick();
+    EXPECT_EQ(w().File5.ListCount(), 4);
+    EXPECT_EQ(w().Label8(46).Caption(), "4 Files");
+
+    for (const char* gone : {"lib/b.jpg", "lib/c.jpg", "lib/d.jpg"})
+        ASSERT_TRUE(QFile::remove(pathOf(gone)));
+    w().cmdRefreshFile.userClick();
+    EXPECT_EQ(w().File5.ListCount(), 1);
+    EXPECT_EQ(w().Label8(46).Caption(), "1 File");
+}
+
 } // namespace
 } // namespace app::testing
