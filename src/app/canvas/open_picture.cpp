@@ -45,7 +45,7 @@ void FrmVodE::Command23_Click() {
         if (picture) {
             skipStep([&] { PicImage.setPicture(*picture); });
         }
-        skipStep([&] { setPicture(PicImage.Picture()); });
+        setPicture(PicImage.Picture());
     }
 }
 
@@ -54,7 +54,7 @@ void FrmVodE::LoadImageByExtension(const QString& Filename) {
     // load nothing.
     const QString key = Filename.right(3).toUpper();
     if (key == QLatin1String("PCX")) {
-        skipStep([&] { picSmall.setPicture(forms::Picture()); });
+        picSmall.setPicture(forms::Picture());
     }
     static const QStringList loaderKeys = {
         QStringLiteral("BMP"), QStringLiteral("DIB"), QStringLiteral("GIF"), QStringLiteral("JPG"),
