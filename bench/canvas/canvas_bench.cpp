@@ -15,6 +15,7 @@
 #include "app/frmvode.h"
 #include "forms/app.h"
 #include "forms/testing/scripted_services.h"
+#include "screenshot.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -28,16 +29,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QImage screenshot(int width, int height, quint32 seed) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            row[x] = 0xFF000000u | (quint32(x * 7 + y * 13) ^ seed);
-        }
-    }
-    return image;
-}
+using benchpictures::screenshot;
 
 // The median of a run's durations: the machines are shared, and the median is what the
 // operations' own loops (means over thousands of runs) compare with fairly.

@@ -2,7 +2,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 #include <cstdint>
@@ -69,33 +68,6 @@ QImage blank(int w, int h, QColor fill) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(fill);
     return img;
-}
-
-void landscape(QImage& img, std::uint32_t seed) {
-    Rng rng(seed);
-    const int w = img.width();
-    const int h = img.height();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, h * 0.6);
-    sky.setColorAt(0, QColor::fromHsv(200 + int(rng.unit() * 40), 160, 200));
-    sky.setColorAt(1, QColor::fromHsv(30 + int(rng.unit() * 20), 120, 250));
-    p.fillRect(img.rect(), sky);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 230, 150));
-    p.drawEllipse(QPointF(w * (0.2 + 0.6 * rng.unit()), h * 0.25), h * 0.09, h * 0.09);
-    for (int layer = 0; layer < 3; ++layer) {
-        QPainterPath hills;
-        hills.moveTo(0, h);
-        const double base = h * (0.55 + 0.12 * layer);
-        for (int x = 0; x <= w; x += 8) {
-            hills.lineTo(x, base - 40 * std::sin(x * 0.01 + layer + rng.unit() * 0.05) -
-                                20 * valueNoise(x, layer, 40, seed + layer));
-        }
-        hills.lineTo(w, h);
-        p.setBrush(QColor::fromHsv(100 + layer * 15, 120 + layer * 30, 170 - layer * 40));
-        p.drawPath(hills);
-    }
 }
 
 void spectrum(QImage& img) {
@@ -286,7 +258,8 @@ void buttonFace(QImage& img, const QString& name) {
 QImage designPicture(const QString& name, int width, int height) {
     QImage img = blank(width, height, Qt::black);
     if (name == u"Picture5" || name == u"Picture6" || name == u"pic2grad") {
-        landscape(img, hashOf(name));
+        // The default gradient picture: plain black, so that the first image gradient
+        // darkens the base towards the end of its ramp.
     } else if (name == u"pic1grad") {
         QPainter p(&img);
         QRadialGradient g(width * 0.5, height * 0.4, height * 0.7);

@@ -28,6 +28,7 @@
 #include "forms/form.h"
 #include "forms/lists.h"
 #include "forms/picturebox.h"
+#include "fxpanel/fxpanel_state.h"
 
 #include <QString>
 #include <cstdint>
@@ -299,9 +300,9 @@ public:
     void RenderGradientBlend();
     void StretchPictureToBox(forms::PictureBox& Box, const forms::Picture& Pic);
     static std::int32_t BlendValue(double Alpha);
-    void AlphaGradient(std::int32_t DestDC, double DestWidth, double DestHeight, std::int32_t SrcDC,
-                       double SrcWidth, double SrcHeight, double StartPos, double EndPos,
-                       double Direction);
+    void AlphaGradient(forms::PictureBox& Dest, double DestWidth, double DestHeight,
+                       forms::PictureBox& Src, double SrcWidth, double SrcHeight, double StartPos,
+                       double EndPos, double Direction);
     void chkStretch_Click();
     void cmbDirection_Change();
     void cmbDirection_Click();
@@ -577,14 +578,7 @@ private:
     BitmapBits bmPicImage; // result of the whole-image operations (into PicImage)
     std::int16_t PixelTemp = 0;
     std::int32_t MaxMirrorIndex = 0;
-    std::int16_t gradRedStart = 0;
-    std::int16_t gradGreenStart = 0;
-    std::int16_t gradBlueStart = 0;
-    std::int16_t gradRedEnd = 0;
-    std::int16_t gradGreenEnd = 0;
-    std::int16_t gradBlueEnd = 0;
-    forms::Picture gradPic1; // unstretched copies of the two gradient pictures
-    forms::Picture gradPic2;
+    fxpanel::PanelState m_fx; // the FX panel's own state (src/fxpanel)
     // A click-crop size no picture box could hold, noted by the press and reported by
     // the release, which then copies nothing; cleared by the next press and by a drag
     // that re-places the band.

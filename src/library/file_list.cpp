@@ -20,12 +20,12 @@ namespace {
 // again; that nested click must not start a second open.
 bool reselectingOpenedEntry = false;
 
-// The gradient pictures take the size of Picture4, converted from its pixels to the
-// twips of their frame.
+// The gradient boxes take the size of Picture4's drawing surface: they draw exactly the
+// picture's pixels.
 void sizeGradientPictures(FrmVodE& w) {
+    const QSize size = w.Picture4.clientPixelSize();
     for (forms::PictureBox* box : {&w.pic1grad, &w.pic2grad, &w.picDest}) {
-        skipStep([&] { box->setHeight(w.Picture4.Height() * forms::twipsPerPixel); });
-        skipStep([&] { box->setWidth(w.Picture4.Width() * forms::twipsPerPixel); });
+        skipStep([&] { box->setClientPixelSize(size.width(), size.height()); });
     }
 }
 

@@ -20,6 +20,7 @@ struct FrmVodEInspector {
     static const BitmapBits& bmPic1(const FrmVodE& w) { return w.bmPic1; }
     static const BitmapBits& bmPicImage(const FrmVodE& w) { return w.bmPicImage; }
     static BitmapBits& bmPicImageToChange(FrmVodE& w) { return w.bmPicImage; }
+    static const fxpanel::PanelState& fx(const FrmVodE& w) { return w.m_fx; }
 };
 
 class WindowTest : public ::testing::Test {

@@ -102,8 +102,10 @@ TEST_F(OpenFile, GradientImageOptionFeedsOnlyTheGradientPanel) {
     EXPECT_EQ(w().pic1grad.widthTwips(), w().Picture4.Width() * 15);
     EXPECT_EQ(w().textProfileName.Text(), "kept");
     EXPECT_EQ(w().lblPubPath.Caption(), "before");
-    for (forms::PictureBox* box : {&w().picSmall, &w().PicImage, &w().Pic1, &w().Picture1})
+    for (forms::PictureBox* box : {&w().picSmall, &w().Pic1, &w().Picture1})
         EXPECT_TRUE(keeps(*box)) << box->Name().toStdString();
+    // The gradient's redraw makes its blend the canvas.
+    EXPECT_EQ(w().PicImage.Picture().image(), w().picDest.Image().image());
 }
 
 TEST_F(OpenFile, SingleAddNeverAddsAPathTwice) {

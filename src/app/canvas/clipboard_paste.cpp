@@ -41,9 +41,10 @@ void FrmVodE::Command5_Click() {
         if (FrameGradFX.Visible()) {
             skipStep([&] { Picture4.setPicture(required(clip)); });
             Picture4.Refresh();
+            // The gradient boxes draw exactly the picture's pixels.
+            const QSize size = Picture4.clientPixelSize();
             for (forms::PictureBox* box : {&pic1grad, &pic2grad, &picDest}) {
-                skipStep([&] { box->setHeight(Picture4.Height() * forms::twipsPerPixel); });
-                skipStep([&] { box->setWidth(Picture4.Width() * forms::twipsPerPixel); });
+                skipStep([&] { box->setClientPixelSize(size.width(), size.height()); });
             }
             skipStep([&] { pic1grad.setPicture(required(clip)); });
             // Redraw the blend once, in the direction last rendered (vertical when none).

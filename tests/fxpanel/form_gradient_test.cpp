@@ -1,0 +1,134 @@
+#include "forms/form.h"
+#include "gradient_fixture.h"
+
+namespace app::testing {
+namespace {
+
+constexpr QRgb canvasGrey = 0xFF070707;
+
+// A plain form of a chosen client size, with a grey canvas picture of that size.
+struct TestForm : forms::Form {
+    TestForm(int width, int height) : forms::Form(QStringLiteral("FrmTest")) {
+        setScaleMode(3);
+        setClientSizeTwips(width * 15.0, height * 15.0);
+        setPicture(forms::Picture(plainImage(width, height, canvasGrey)));
+    }
+    QImage shown() { return Image().image(); }
+};
+
+class FormGradient : public GradientWindowTest {
+protected:
+    // Red from 255 to 1; green and blue 1 throughout.
+    void paintRed(forms::Form& form) {
+        std::int16_t redStart = 255, redEnd = 1, one = 1, alsoOne = 1, andOne = 1, lastOne = 1;
+        w.FormGradient(form, redStart, one, alsoOne, redEnd, andOne, lastOne);
+    }
+};
+
+TEST_F(FormGradient, SlidersGiveTheStartAndFinishColours) {
+    w.RS.setValue(443);
+    w.RS.setValue(444); // back to its design value: every change paints
+    const fxpanel::PanelState& fx = FrmVodEInspector::fx(w);
+    EXPECT_EQ(fx.gradRedStart, 145);
+    EXPECT_EQ(fx.gradGreenStart, 6);
+    EXPECT_EQ(fx.gradBlueStart, 117);
+    EXPECT_EQ(fx.gradRedEnd, 1);
+    EXPECT_EQ(fx.gradGreenEnd, 1);
+    EXPECT_EQ(fx.gradBlueEnd, 1);
+
+    w.RS.setValue(4);
+    w.GF.setValue(6);
+    EXPECT_EQ(FrmVodEInspector::fx(w).gradRedStart, 255);
+    EXPECT_EQ(FrmVodEInspector::fx(w).gradGreenEnd, 254);
+}
+
+TEST_F(FormGradient, RedGradientByRowOnTheWindowBecomesTheCanvas) {
+    w.setPicture(forms::Picture(plainImage(647, 529, canvasGrey)));
+    const forms::Picture windowPicture = w.Picture();
+    const forms::Picture fxBase = w.Picture1.Picture();
+    const forms::Picture undo = w.Picture3.Picture();
+    w.GS.setValue(1020);
+    w.BS.setValue(1020);
+    w.RS.setValue(4); // start (255, 1, 1), finish (1, 1, 1)
+
+    const QImage painted = w.PicImage.Picture().image();
+    ASSERT_EQ(painted.size(), QSize(647, 529));
+    // Each row shows the band below it, which is drawn last: row r has L = r + 411.
+    const std::pair<int, int> rows[] = {{0, 153}, {1, 153}, {100, 128}, {300, 79}, {528, 22}};
+    for (const auto& [row, red] : rows) {
+        for (int x : {0, 300, 646}) {
+            EXPECT_EQ(painted.pixel(x, row), qRgb(red, 1, 1)) << "row " << row << " x " << x;
+        }
+    }
+    // The window keeps its picture; its drawing shows the gradient, with the drawing
+    // settings of the paint left on it.
+    EXPECT_EQ(w.Picture(), windowPicture);
+    EXPECT_EQ(w.Image().image(), painted);
+    EXPECT_TRUE(w.AutoRedraw());
+    EXPECT_EQ(w.DrawStyle(), 6);
+    EXPECT_EQ(w.DrawMode(), 13);
+    EXPECT_EQ(w.ScaleMode(), 3);
+    EXPECT_EQ(w.DrawWidth(), 2);
+    // Neither the FX base nor the undo copy changes.
+    EXPECT_EQ(w.Picture1.Picture(), fxBase);
+    EXPECT_EQ(w.Picture3.Picture(), undo);
+}
+
+TEST_F(FormGradient, ComponentsBeyondTheFinishColourStopAtZero) {
+    TestForm tall(40, 1100);
+    paintRed(tall);
+    const QImage shown = tall.shown();
+    EXPECT_EQ(qRed(shown.pixel(10, 613)), 1); // the finish colour
+    EXPECT_EQ(qRed(shown.pixel(10, 616)), 0);
+    // -21 here: wrapped into 8 bits it would be a bright 235.
+    EXPECT_EQ(shown.pixel(10, 700), qRgb(0, 1, 1));
+    EXPECT_EQ(shown.pixel(10, 1023), qRgb(0, 1, 1));
+    // Below the last band the canvas shows.
+    EXPECT_EQ(shown.pixel(10, 1024), canvasGrey);
+    EXPECT_EQ(shown.pixel(10, 1099), canvasGrey);
+}
+
+TEST_F(FormGradient, BandsByColumnWhenTheBoxIsTicked) {
+    TestForm wide(1600, 30);
+    w.ckFormDirection.setValue(1);
+    paintRed(wide);
+    const QImage shown = wide.shown();
+    // Column c shows the right edge of box c + 1 (L = c - 13); components above 255 at
+    // the first columns count as 255, below 0 as 0.
+    const std::pair<int, int> columns[] = {{2, 255},  {13, 255}, {100, 233}, {1037, 1},
+                                           {1038, 1}, {1300, 0}, {1522, 0}};
+    for (const auto& [column, red] : columns) {
+        for (int y : {2, 15, 29}) {
+            EXPECT_EQ(shown.pixel(column, y), qRgb(red, 1, 1)) << "column " << column;
+        }
+    }
+    // The last box's left and top edges cover the first two columns and rows.
+    EXPECT_EQ(shown.pixel(0, 20), qRgb(0, 1, 1));
+    EXPECT_EQ(shown.pixel(500, 0), qRgb(0, 1, 1));
+    // Right of the last band the canvas shows.
+    for (int column : {1523, 1524, 1599}) {
+        EXPECT_EQ(shown.pixel(column, 15), canvasGrey) << column;
+    }
+}
+
+TEST_F(FormGradient, EachPaintStartsFromTheCanvasPicture) {
+    w.setClientSizeTwips(1600 * 15.0, 40 * 15.0);
+    w.setPicture(forms::Picture(plainImage(1600, 40, canvasGrey)));
+    w.RS.setValue(4); // bands by row cover every column
+    ASSERT_NE(w.PicImage.Picture().image().pixel(1550, 20), canvasGrey);
+
+    const forms::Picture before = w.PicImage.Picture();
+    w.ckFormDirection.setValue(1);
+    EXPECT_EQ(w.PicImage.Picture(), before); // ticking paints nothing by itself
+
+    w.RS.setValue(5);
+    const QImage painted = w.PicImage.Picture().image();
+    ASSERT_EQ(painted.size(), QSize(1600, 40));
+    EXPECT_EQ(painted.pixel(1524, 20), canvasGrey); // not the row bands of the first paint
+    EXPECT_EQ(painted.pixel(1599, 39), canvasGrey);
+    // Column bands of the design colours, red starting at [256 - 5 / 4] = 255.
+    EXPECT_EQ(painted.pixel(100, 20), qRgb(233, 6, 107));
+}
+
+} // namespace
+} // namespace app::testing
