@@ -109,6 +109,8 @@ BENCHMARK(imageGradientClick)->Unit(benchmark::kMillisecond);
 struct BandFill {
     BandFill(int width, int height) : image(width, height, QImage::Format_RGB32) {
         image.fill(0xFF070707u);
+        pixels = reinterpret_cast<quint32*>(image.bits());
+        stride = image.bytesPerLine() / 4;
     }
     void fill(int x0, int y0, int x1, int y1, quint32 color) {
         x0 = std::max(x0, 0);
@@ -116,7 +118,7 @@ struct BandFill {
         x1 = std::min(x1, image.width() - 1);
         y1 = std::min(y1, image.height() - 1);
         for (int y = y0; y <= y1; ++y) {
-            std::fill_n(reinterpret_cast<quint32*>(image.scanLine(y)) + x0, x1 - x0 + 1, color);
+            std::fill_n(pixels + std::ptrdiff_t(y) * stride + x0, x1 - x0 + 1, color);
         }
     }
     quint32 color(double line) const {
@@ -149,6 +151,8 @@ struct BandFill {
         }
     }
     QImage image;
+    quint32* pixels = nullptr;
+    std::ptrdiff_t stride = 0;
 };
 
 void formGradientPaint(benchmark::State& state) {

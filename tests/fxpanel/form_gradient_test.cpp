@@ -20,8 +20,9 @@ class FormGradient : public GradientWindowTest {
 protected:
     // Red from 255 to 1; green and blue 1 throughout.
     void paintRed(forms::Form& form) {
-        std::int16_t redStart = 255, redEnd = 1, one = 1, alsoOne = 1, andOne = 1, lastOne = 1;
-        w.FormGradient(form, redStart, one, alsoOne, redEnd, andOne, lastOne);
+        std::int16_t start[3] = {255, 1, 1};
+        std::int16_t finish[3] = {1, 1, 1};
+        w.FormGradient(form, start[0], start[1], start[2], finish[0], finish[1], finish[2]);
     }
 };
 
