@@ -583,6 +583,9 @@ private:
     // the release, which then copies nothing; cleared by the next press and by a drag
     // that re-places the band.
     std::optional<forms::Error> m_refusedClickSize;
+    // A batch send is under way (it yields in its pauses): the other sends, clearing the
+    // SuperBatch list and removing an entry wait until it ends.
+    bool m_batchRunning = false;
 
     // ===== Wiring, one function per folder ==============================================
     void applyWindowDesign(); // the window's own design: caption, colours, icon, size

@@ -69,6 +69,10 @@ void DoEvents() {
     services().events->doEvents();
 }
 
+void DoEvents(std::chrono::milliseconds atMost) {
+    services().events->waitForEvents(atMost);
+}
+
 float Timer() {
     return static_cast<float>(services().clock->secondsSinceMidnight());
 }

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <chrono>
 #include <functional>
 
 namespace forms {
@@ -51,6 +52,9 @@ QString InputBox(const QString& prompt, const QString& title = {}, const QString
 // Runs pending events, other handlers included. Hold no reference, iterator or pixel
 // pointer across it.
 void DoEvents();
+// DoEvents for a loop that waits for the clock: when no event is pending it sleeps until
+// one arrives or `atMost` has passed, instead of spinning a core.
+void DoEvents(std::chrono::milliseconds atMost);
 // Seconds since midnight, single precision.
 float Timer();
 QDateTime Now();

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -104,6 +105,9 @@ class EventLoopService {
 public:
     virtual ~EventLoopService() = default;
     virtual void doEvents() = 0;
+    // As doEvents, but when no event is pending it sleeps until one arrives or
+    // `atMost` has passed, so a loop that waits for the clock does not spin a core.
+    virtual void waitForEvents(std::chrono::milliseconds atMost) = 0;
 };
 
 struct Services {

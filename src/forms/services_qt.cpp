@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -190,6 +191,14 @@ public:
 class QtEventLoop : public EventLoopService {
 public:
     void doEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    void waitForEvents(std::chrono::milliseconds atMost) override {
+        // The timer's event ends the wait when nothing else arrives sooner.
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        wake.start(atMost);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 };
 
 AppKeyPoll& appKeyPoll() {

@@ -4,23 +4,22 @@
 
 namespace sketchup {
 
-namespace {
+void typeNewMaterial(platform::ConsoleTyper& console, std::string_view nameBoxText,
+                     std::string_view path) {
+    console.type(openingBlock());
+    console.type(addBlock(trimSpaces(nameBoxText), path));
+}
 
 void typeSizeIfAsked(platform::ConsoleTyper& console, const std::optional<SizeRequest>& size) {
     if (size) {
-        // Computed only now: an overflow ends the send after the blocks already typed.
         console.type(sizeBlock(textureSize(size->text, size->inches, size->feet, size->metres)));
     }
 }
 
-} // namespace
-
 void sendNewMaterial(platform::ConsoleTyper& console, std::string_view nameBoxText,
                      std::string_view path, const std::optional<SizeRequest>& size) {
     console.activate();
-    std::string_view name = trimSpaces(nameBoxText);
-    console.type(openingBlock());
-    console.type(addBlock(name, path));
+    typeNewMaterial(console, nameBoxText, path);
     typeSizeIfAsked(console, size);
 }
 
@@ -32,6 +31,11 @@ void sendNewTexture(platform::ConsoleTyper& console, std::string_view nameBoxTex
     console.type(lookUpBlock(name));
     console.type(textureBlock(path));
     typeSizeIfAsked(console, size);
+}
+
+void sendColouredFace(platform::ConsoleTyper& console, std::string_view slotText) {
+    console.activate();
+    console.type(colouredFaceBlock(slotText));
 }
 
 } // namespace sketchup

@@ -7,6 +7,7 @@
 #include "material/material_name.h"
 #include "sketchup/console_sends.h"
 #include "sketchup/console_service.h"
+#include "sketchup/send_support.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +16,6 @@ namespace app {
 
 namespace {
 
-const QString consoleNotVisible = QStringLiteral("Make sure the Ruby Console is visible");
 const QString enterImageName = QStringLiteral("Enter Image Name");
 const QString enterMaterialName = QStringLiteral("\"EnterMaterialName\"");
 const QString designNameTip = QStringLiteral(
@@ -26,7 +26,8 @@ const QString reTextureNameTip = QStringLiteral(
 constexpr forms::Color newMaterialBack = 0x000000;
 constexpr forms::Color reTextureBack = 0x800080;
 
-// What a send reads from the window, taken when the checks have passed.
+// What a send reads from the window, taken when the checks have passed. The size
+// request points into sizeText, so the inputs are filled in place, never copied.
 struct SendInputs {
     std::string name;
     std::string path;
@@ -34,37 +35,19 @@ struct SendInputs {
     std::optional<sketchup::SizeRequest> size;
 };
 
-SendInputs readInputs(FrmVodE& w) {
-    SendInputs in;
+void readInputs(FrmVodE& w, SendInputs& in) {
     in.name = w.textProfileName.Text().toStdString();
     in.path = w.PubPath.toText().toStdString();
-    in.sizeText = w.TextMatSize.Text().toStdString();
-    if (w.ckSize.Value() == 1) {
-        in.size = sketchup::SizeRequest{in.sizeText, w.optUnits(0).Value(), w.optUnits(1).Value(),
-                                        w.optUnits(2).Value()};
-    }
-    return in;
-}
-
-// A send's own error handler: the console missing (error 5) is told to the user; any
-// other failure ends the send where it happened, silently.
-template <class Send> void runSend(Send&& send) {
-    try {
-        send();
-    } catch (const platform::SendError& e) {
-        if (e.number == platform::sendErr::consoleNotActivated) {
-            forms::MsgBox(consoleNotVisible);
-        }
-    } catch (const forms::Error& e) {
-        if (e.number == forms::err::invalidCall) {
-            forms::MsgBox(consoleNotVisible);
-        }
-    }
+    in.size = sends::readSizeRequest(w, in.sizeText);
 }
 
 } // namespace
 
 void FrmVodE::Command6_Click() {
+    // During a batch's pause the batch's next blocks would mix with this send's.
+    if (m_batchRunning) {
+        return;
+    }
     const bool noName = textProfileName.Text().isEmpty();
     const bool noFiles = File5.ListCount() == 0;
     if (noName && noFiles) {
@@ -83,13 +66,17 @@ void FrmVodE::Command6_Click() {
             QStringLiteral("Select directory with images before sending materials to SketchUp"));
         return;
     }
-    runSend([&] {
-        SendInputs in = readInputs(*this);
+    sends::runSend([&] {
+        SendInputs in;
+        readInputs(*this, in);
         sketchup::sendNewMaterial(sketchup::consoleTyper(), in.name, in.path, in.size);
     });
 }
 
 void FrmVodE::Command7_Click() {
+    if (m_batchRunning) {
+        return;
+    }
     const bool noName = textProfileName.Text().isEmpty();
     const bool noFiles = File5.ListCount() == 0;
     if (noName && noFiles) {
@@ -110,8 +97,9 @@ void FrmVodE::Command7_Click() {
             QStringLiteral("Select directory with images before applying texture to SketchUp"));
         return;
     }
-    runSend([&] {
-        SendInputs in = readInputs(*this);
+    sends::runSend([&] {
+        SendInputs in;
+        readInputs(*this, in);
         sketchup::sendNewTexture(sketchup::consoleTyper(), in.name, in.path, in.size);
     });
 }

@@ -159,6 +159,59 @@ std::string sizeBlock(double size) {
     return joinLines({"material.texture.size=" + *text});
 }
 
+std::string colourText(std::uint32_t colour) {
+    return std::to_string(colour % 256) + ',' + std::to_string(colour / 256 % 256) + ',' +
+           std::to_string(colour / 65536);
+}
+
+namespace {
+
+// Three integers, each with an optional sign, separated by commas; blanks may stand
+// before and after each of them.
+bool isColourTriple(std::string_view text) {
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && text[i] == ' ') {
+            ++i;
+        }
+    };
+    for (int part = 0; part < 3; ++part) {
+        skipBlanks();
+        if (part > 0) {
+            if (i == text.size() || text[i] != ',') {
+                return false;
+            }
+            ++i;
+            skipBlanks();
+        }
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        const std::size_t digitsStart = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            ++i;
+        }
+        if (i == digitsStart) {
+            return false;
+        }
+    }
+    skipBlanks();
+    return i == text.size();
+}
+
+} // namespace
+
+std::string colouredFaceBlock(std::string_view slotText) {
+    const std::string colour =
+        isColourTriple(slotText) ? std::string(slotText) : rubyStringLiteral(slotText);
+    return joinLines({"model = Sketchup::active_model", "model.entities.count", "pt1 = [1,1,0]",
+                      "pt2 = [2,1,0]", "pt3 = [2,2,0]", "pt4 = [1,2,0]",
+                      "entities = model.entities",
+                      "new_face = entities.add_face pt1, pt2, pt3, pt4",
+                      "new_face.material = Sketchup::Color.new " + colour,
+                      "new_face.back_material = " + colour});
+}
+
 double textureSize(std::string_view sizeText, bool inches, bool feet, bool metres) {
     double factor = inches ? unitFactors[0] : feet ? unitFactors[1] : metres ? unitFactors[2] : 0.0;
     const forms::LeadingNumber number =

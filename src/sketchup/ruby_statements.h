@@ -10,6 +10,7 @@
 // itself). For ordinary names and paths the literal is just the text between
 // double quotes, with any backslash doubled.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,17 @@ std::string textureBlock(std::string_view path);
 // as the decimal separator (5 -> "5", 5 * 39.37 -> "196.85"). Throws SendError 6 for a
 // size that is not a finite number.
 std::string sizeBlock(double size);
+
+// The text form of a colour &H00BBGGRR: red, green and blue in decimal joined by ",".
+// &H000080FF -> "255,128,0".
+std::string colourText(std::uint32_t colour);
+
+// The coloured face: a 1 x 1 square at (1,1)-(2,2) in the ground plane, added again on
+// every send, with the slot's colour on both sides. A slot text made only of three
+// integers (each may carry a sign) separated by commas, with blanks around them, is
+// typed as it stands ("255,128,0" gives Sketchup::Color.new 255,128,0); any other text,
+// the empty one included, goes in as a string literal and can never run as code.
+std::string colouredFaceBlock(std::string_view slotText);
 
 // The unit factors of the size options, in the order the options are tested:
 // inches (as entered), feet, metres.

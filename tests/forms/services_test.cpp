@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -173,6 +174,22 @@ TEST(DoEventsTest, RunsScriptedStepsAtTheYield) {
     forms::DoEvents();
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(fake.events.calls, 2);
+}
+
+TEST(DoEventsTest, AWaitingYieldRunsPendingEventsAndReturnsWhenNoneArrive) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    forms::DoEvents(std::chrono::milliseconds(10));
+    EXPECT_TRUE(ran);
+    // Nothing pending: the wake-up timer ends the wait.
+    forms::DoEvents(std::chrono::milliseconds(10));
+
+    ScriptedServices fake;
+    fake.events.steps.push_back([&] { ran = false; });
+    forms::DoEvents(std::chrono::milliseconds(10));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(fake.events.waits, 1);
+    EXPECT_EQ(fake.events.longestWait, std::chrono::milliseconds(10));
 }
 
 TEST(AppTest, VersionAndPath) {

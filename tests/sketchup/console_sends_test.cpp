@@ -113,6 +113,24 @@ TEST(ConsoleSends, SizeOverflowEndsTheSendAfterTheAddBlock) {
 // Every hostile name and path, through both sends and a real Ruby: the material
 // added or looked up, the texture and the size are exactly the inputs, and no line
 // fails or runs anything else.
+TEST(ConsoleSends, ColouredFaceIsOneBlockAfterOneActivation) {
+    RecordingConsoleTyper console;
+    sketchup::sendColouredFace(console, "255,128,0");
+    EXPECT_EQ(console.activations, 1);
+    ASSERT_EQ(console.blocks.size(), 1u);
+    EXPECT_EQ(console.blocks[0], sketchup::colouredFaceBlock("255,128,0"));
+
+    RecordingConsoleTyper missing;
+    missing.consolePresent = false;
+    try {
+        sketchup::sendColouredFace(missing, "255,128,0");
+        FAIL() << "no error";
+    } catch (const SendError& e) {
+        EXPECT_EQ(e.number, platform::sendErr::consoleNotActivated);
+    }
+    EXPECT_TRUE(missing.blocks.empty());
+}
+
 TEST(ConsoleSends, HostileNamesAndPathsArriveAsLiteralStrings) {
     const std::vector<std::string> texts = {
         "quote\"inside",

@@ -115,6 +115,70 @@ TEST(RubyStatements, RubyReadsEveryLiteralBackAsTheOriginalBytes) {
     EXPECT_FALSE(std::filesystem::exists("/tmp/rarevo-pwned"));
 }
 
+TEST(RubyStatements, ColourTextIsRedGreenBlueInDecimal) {
+    struct Case {
+        std::uint32_t colour;
+        const char* text;
+    } cases[] = {
+        {0x000080FF, "255,128,0"}, {0x00000000, "0,0,0"}, {0x00FFFFFF, "255,255,255"},
+        {0x00123456, "86,52,18"},  {0x00010203, "3,2,1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sketchup::colourText(c.colour), c.text);
+    }
+}
+
+// The coloured face block for a slot text, with the colour argument as the slot's
+// text stands or as a string literal.
+std::string faceBlock(const std::string& colour) {
+    return "model = Sketchup::active_model\rmodel.entities.count\r"
+           "pt1 = [1,1,0]\rpt2 = [2,1,0]\rpt3 = [2,2,0]\rpt4 = [1,2,0]\r"
+           "entities = model.entities\rnew_face = entities.add_face pt1, pt2, pt3, pt4\r"
+           "new_face.material = Sketchup::Color.new " +
+           colour + "\rnew_face.back_material = " + colour + "\r";
+}
+
+TEST(RubyStatements, ColouredFaceTypesAColourTripleAsItStandsAndAnythingElseAsAString) {
+    EXPECT_EQ(sketchup::colouredFaceBlock("255,128,0"), faceBlock("255,128,0"));
+    struct Case {
+        const char* slot;
+        const char* colour;
+    } cases[] = {
+        {" 12 , -3,+40 ", " 12 , -3,+40 "},
+        {"0,0,0; system(\"touch /tmp/rarevo-pwned\")",
+         R"x("0,0,0; system(\"touch /tmp/rarevo-pwned\")")x"},
+        {"", R"("")"},
+        {"255,128", R"("255,128")"},
+        {"1,2,3,4", R"("1,2,3,4")"},
+        {"1,2,3\rx = 1", R"("1,2,3\rx = 1")"},
+        {"#{`touch /tmp/rarevo-pwned`}", R"("\#{`touch /tmp/rarevo-pwned`}")"},
+        {"1.5,2,3", R"("1.5,2,3")"},
+        {"1 2 3", R"("1 2 3")"},
+        {"--1,2,3", R"("--1,2,3")"},
+        {"red", R"("red")"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sketchup::colouredFaceBlock(c.slot), faceBlock(c.colour)) << c.slot;
+    }
+}
+
+TEST(RubyStatements, RubyPaintsTheFaceAndRunsNoCodeOfASlotText) {
+    std::filesystem::remove("/tmp/rarevo-pwned");
+    const std::string hostile = "0,0,0; system(\"touch /tmp/rarevo-pwned\")";
+    const auto effects = standin::effects(standin::runTyped(
+        sketchup::colouredFaceBlock("255,128,0") + sketchup::colouredFaceBlock(hostile)));
+    const std::string square = "[[1, 1, 0], [2, 1, 0], [2, 2, 0], [1, 2, 0]]";
+    const std::string quoted = "\"0,0,0; system(\\\"touch /tmp/rarevo-pwned\\\")\"";
+    const std::vector<standin::Record> expected = {
+        {"face", square},          {"color", "[255, 128, 0]"},    {"front", "[255, 128, 0]"},
+        {"back", "[255, 128, 0]"}, // "= 255,128,0" assigns the array of the three
+        {"face", square},          {"color", "[" + quoted + "]"}, {"front", "[" + quoted + "]"},
+        {"back", quoted},
+    };
+    EXPECT_EQ(effects, expected);
+    EXPECT_FALSE(std::filesystem::exists("/tmp/rarevo-pwned"));
+}
+
 TEST(RubyStatements, SizeIsWrittenInTheToolkitsNumberText) {
     EXPECT_EQ(sketchup::sizeBlock(5), "material.texture.size=5\r");
     EXPECT_EQ(sketchup::sizeBlock(2.0 / 3), "material.texture.size=0.666666666666667\r");

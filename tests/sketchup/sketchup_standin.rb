@@ -7,6 +7,10 @@
 #   lookup <hex>   materials[name]
 #   texture <hex>  material.texture = path
 #   size <value>   material.texture.size = value (Ruby's inspect of the number)
+#   face <hex>     entities.add_face(points): Ruby's inspect of the points
+#   color <hex>    Sketchup::Color.new(arguments): inspect of the argument list
+#   front <hex>    face.material = value, and back <hex> face.back_material = value:
+#                  inspect of the value (a Color shows its argument list)
 #   error <hex>    a line that raised (syntax error included)
 # Strings are written as the hex of their bytes, so any name survives the record.
 
@@ -52,9 +56,35 @@ module Sketchup
     end
   end
 
+  class Color
+    def initialize(*arguments)
+      @arguments = arguments
+      record("color", arguments.inspect)
+    end
+
+    def inspect
+      @arguments.inspect
+    end
+  end
+
+  class Face
+    def material=(value)
+      record("front", value.inspect)
+    end
+
+    def back_material=(value)
+      record("back", value.inspect)
+    end
+  end
+
   class Entities
     def count
       0
+    end
+
+    def add_face(*points)
+      record("face", points.inspect)
+      Face.new
     end
   end
 

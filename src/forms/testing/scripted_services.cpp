@@ -1,5 +1,6 @@
 #include "forms/testing/scripted_services.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace forms::testing {
@@ -110,6 +111,12 @@ void ScriptedEventLoop::doEvents() {
     if (everyTime) {
         everyTime();
     }
+}
+
+void ScriptedEventLoop::waitForEvents(std::chrono::milliseconds atMost) {
+    ++waits;
+    longestWait = std::max(longestWait, atMost);
+    doEvents();
 }
 
 namespace {

@@ -126,13 +126,18 @@ public:
 };
 
 // DoEvents runs the next scripted step (if any), then whatever was queued to run on
-// every yield.
+// every yield. A waiting DoEvents does the same without sleeping, and records how long
+// it was allowed to wait.
 class ScriptedEventLoop : public EventLoopService {
 public:
     void doEvents() override;
+    void waitForEvents(std::chrono::milliseconds atMost) override;
     std::deque<std::function<void()>> steps;
     std::function<void()> everyTime;
     int calls = 0;
+    // Waiting calls among `calls`, and the longest wait any of them allowed.
+    int waits = 0;
+    std::chrono::milliseconds longestWait{0};
 };
 
 // All fakes, installed for the object's lifetime.

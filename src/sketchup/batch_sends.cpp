@@ -1,0 +1,270 @@
+// The batch sends: every image the file list shows (BatchSend, Command10) or every path
+// of the SuperBatch list (SuperBatchSend, Command13) becomes a new SketchUp material,
+// one after the other, with a pause between files; and the SuperBatch panel with its
+// list (Command14, Command15, List2).
+
+#include "app/frmvode.h"
+#include "forms/app.h"
+#include "library/core/browser_rules.h"
+#include "sketchup/console_sends.h"
+#include "sketchup/console_service.h"
+#include "sketchup/send_support.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <chrono>
+#include <initializer_list>
+#include <optional>
+
+namespace app {
+
+using forms::skipStep;
+
+namespace {
+
+const QString selectDirectory =
+    QStringLiteral("Select image directory before sending materials to SketchUp");
+
+// The pauses after each file, in seconds: SketchUp loads the texture meanwhile.
+constexpr double batchPause = 1.0;
+constexpr double superBatchPause = 1.25;
+// A pause sleeps at most this long between two looks at the clock and at Escape.
+constexpr std::chrono::milliseconds pauseTurn{10};
+constexpr double secondsPerDay = 86400.0;
+
+// The loops count with a 16-bit counter: entries beyond it are not sent.
+constexpr std::int32_t lastEntry = 32767;
+
+// The length of the extension and its dot that SuperBatchSend cuts from a file name.
+constexpr qsizetype extensionLength = 4;
+
+// Waits `seconds` on the toolkit's timer while the window's events run; Escape ends
+// this pause at once (the batch goes on with its next file). The timer restarts at 0
+// at midnight, so the time elapsed is taken modulo one day.
+void pause(double seconds) {
+    const double start = forms::Timer();
+    for (;;) {
+        double elapsed = forms::Timer() - start;
+        if (elapsed < 0) {
+            elapsed += secondsPerDay;
+        }
+        if (elapsed >= seconds) {
+            return;
+        }
+        forms::DoEvents(pauseTurn);
+        if (forms::GetAsyncKeyState(forms::vkEscape) == forms::keyPressedSinceLastPoll) {
+            return;
+        }
+    }
+}
+
+// Marks the window's batch as running for the scope.
+class BatchRun {
+public:
+    explicit BatchRun(bool& running) : m_running(running) { m_running = true; }
+    ~BatchRun() { m_running = false; }
+    BatchRun(const BatchRun&) = delete;
+    BatchRun& operator=(const BatchRun&) = delete;
+
+private:
+    bool& m_running;
+};
+
+// A batch's own error handler: a console that could not be activated is told to the
+// user; any other failure (the console lost the focus, a size that overflows) ends the
+// batch where it happened, silently. What was typed stays typed.
+template <class Batch> void runBatch(Batch&& batch) {
+    try {
+        batch();
+    } catch (const platform::SendError& e) {
+        if (e.number == platform::sendErr::consoleNotActivated) {
+            forms::MsgBox(sends::consoleNotVisible);
+        }
+    } catch (const forms::Error&) {
+    }
+}
+
+// A file that went away since it was listed is skipped: it would become a material
+// without a texture.
+bool stillThere(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+QString fileNameOf(const QString& path) {
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString sentCaption(std::int32_t sent) {
+    return QStringLiteral("Sent: ") + forms::numberText(sent);
+}
+
+QString entriesCaption(std::int32_t count) {
+    return forms::numberText(count) + QStringLiteral(" Files");
+}
+
+} // namespace
+
+void FrmVodE::PauseTime() {
+    pause(batchPause);
+}
+
+void FrmVodE::PauseTime2() {
+    pause(superBatchPause);
+}
+
+void FrmVodE::Command10_Click() {
+    if (m_batchRunning) {
+        return;
+    }
+    if (File5.ListCount() == 0) {
+        forms::MsgBox(selectDirectory);
+        return;
+    }
+    BatchRun running(m_batchRunning);
+    runBatch([&] {
+        platform::ConsoleTyper& console = sketchup::consoleTyper();
+        console.activate();
+        const std::int32_t count = File5.ListCount();
+        for (std::int32_t i = 0; i < count && i <= lastEntry; ++i) {
+            // The folder may have been read again during a pause: the batch ends with
+            // the list.
+            if (i >= File5.ListCount()) {
+                return;
+            }
+            // Selecting the entry opens the file everywhere and sets PubPath.
+            File5.setListIndex(i);
+            const QString path = PubPath.toText();
+            if (!stillThere(path)) {
+                continue;
+            }
+            // The pattern's extension comes off the name, exactly in case.
+            QString name = forms::Trim(File5.FileName());
+            const QString extension = QString(Combo5.Text()).remove(QLatin1Char('*'));
+            if (!extension.isEmpty()) {
+                name.remove(extension);
+            }
+            textProfileName.setText(name);
+            std::string sizeText;
+            const auto size = sends::readSizeRequest(*this, sizeText);
+            sketchup::typeNewMaterial(console, textProfileName.Text().toStdString(),
+                                      path.toStdString());
+            sketchup::typeSizeIfAsked(console, size);
+            PauseTime();
+        }
+    });
+}
+
+void FrmVodE::Command13_Click() {
+    if (m_batchRunning) {
+        return;
+    }
+    if (List2.ListCount() == 0) {
+        forms::MsgBox(selectDirectory);
+        return;
+    }
+    BatchRun running(m_batchRunning);
+    // Materials added by this run: counted once the add block is typed, so that a batch
+    // that ends early still shows how many reached SketchUp.
+    std::int32_t sent = 0;
+    runBatch([&] {
+        platform::ConsoleTyper& console = sketchup::consoleTyper();
+        console.activate();
+        const std::int32_t count = List2.ListCount();
+        for (std::int32_t i = 0; i < count && i <= lastEntry; ++i) {
+            if (i >= List2.ListCount()) {
+                return;
+            }
+            // The entry is the file's path; its name without the extension and its dot
+            // names the material. A name too short to cut fails this file only.
+            const QString entry = forms::Trim(List2.List(i));
+            const QString fileName = forms::Trim(fileNameOf(entry));
+            if (fileName.size() < extensionLength || !stillThere(entry)) {
+                continue;
+            }
+            textProfileName.setText(forms::RTrim(fileName.left(fileName.size() - extensionLength)));
+            sketchup::typeNewMaterial(console, textProfileName.Text().toStdString(),
+                                      entry.toStdString());
+            ++sent;
+            PauseTime2();
+            std::string sizeText;
+            const auto size = sends::readSizeRequest(*this, sizeText);
+            sketchup::typeSizeIfAsked(console, size);
+            Label8(1).setCaption(sentCaption(sent));
+        }
+    });
+    if (sent > 0) {
+        Label8(1).setCaption(sentCaption(sent));
+    }
+}
+
+void FrmVodE::Command14_Click() {
+    if (!Frame8.Visible()) {
+        Frame8.setVisible(true);
+        Frame8.setHeight(276);
+        Frame8.setWidth(270);
+        Combo5.Clear();
+        Command2.setVisible(false);
+        for (forms::Control* c : std::initializer_list<forms::Control*>{
+                 &Command6, &Command10, &Command13, &Line2, &TextMatSize, &ckSize}) {
+            c->setVisible(true);
+        }
+        if (WindowState() == 2) {
+            Frame8.setLeft(Frame4.Left());
+            Frame8.setTop(Frame4.Top() + 2);
+            Frame8.setHeight(300);
+            Frame8.setWidth(262);
+            List2.setWidth(3835);
+            List2.setLeft(50);
+        }
+        for (const QString& pattern : library::fullPatternList()) {
+            Combo5.AddItem(pattern);
+        }
+    } else {
+        Frame8.setVisible(false);
+        Command13.setVisible(false);
+        Command10.setVisible(false);
+        Command2.setVisible(true);
+        Combo5.Clear();
+        for (const QString& pattern : library::defaultPatternList()) {
+            Combo5.AddItem(pattern);
+        }
+    }
+    Combo5.setText(library::defaultPattern.toString());
+}
+
+void FrmVodE::Command15_Click() {
+    // The count caption keeps what it showed.
+    if (!m_batchRunning) {
+        List2.Clear();
+    }
+}
+
+void FrmVodE::List2_Click() {
+    const QString entry = forms::Trim(List2.Text());
+    Label8(2).setCaption(QStringLiteral("File: ") + fileNameOf(entry));
+    // Read once; a file that cannot be read leaves every picture as it was.
+    std::optional<forms::Picture> picture;
+    skipStep([&] { picture = forms::LoadPicture(entry); });
+    if (!picture) {
+        return;
+    }
+    if (ckLoad.Value() == 1) {
+        skipStep([&] { PicImage.setPicture(*picture); });
+        skipStep([&] { picSmall.setPicture(*picture); });
+        skipStep([&] { setPicture(*picture); });
+        skipStep([&] { Picture3.setPicture(*picture); });
+    } else {
+        skipStep([&] { setPicture(*picture); });
+    }
+}
+
+void FrmVodE::List2_DblClick() {
+    // The click before it has previewed the entry.
+    if (m_batchRunning) {
+        return;
+    }
+    skipStep([&] { List2.RemoveItem(List2.ListIndex()); });
+    Label8(0).setCaption(entriesCaption(List2.ListCount()));
+}
+
+} // namespace app
