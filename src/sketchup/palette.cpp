@@ -140,8 +140,12 @@ void FrmVodE::picSmall_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, fl
         // pixel buffers keep what they hold.
         skipStep([&] { PicImage.setWidth(picSmall.Width()); });
         skipStep([&] { PicImage.setHeight(picSmall.Height()); });
-        skipStep([&] { PicImage.setPicture(picSmall.Image()); });
-        skipStep([&] { setPicture(picSmall.Image()); });
+        std::optional<forms::Picture> image;
+        skipStep([&] { image = picSmall.Image(); });
+        if (image) {
+            skipStep([&] { PicImage.setPicture(*image); });
+            skipStep([&] { setPicture(*image); });
+        }
         return;
     }
     if (Button != 1) {

@@ -1,0 +1,426 @@
+// The batch sends and the SuperBatch panel on the main window, with a recording
+// console and a scripted clock, key poll and event loop: pauses take no real time.
+#include "app/frmvode.h"
+#include "forms/app.h"
+#include "forms/testing/scripted_services.h"
+#include "platform/x11/recording_console_typer.h"
+#include "sketchup/console_service.h"
+#include "sketchup/standin_records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using app::FrmVodE;
+using standin::Record;
+
+const std::string opening =
+    "model = Sketchup::active_model\rmodel.entities.count\rmaterials = model.materials\r";
+const QString selectDirectory =
+    QStringLiteral("Select image directory before sending materials to SketchUp");
+
+std::string addLines(const std::string& quotedName, const std::string& quotedPath) {
+    return "material = materials.add " + quotedName + "\rmaterial.texture = " + quotedPath + "\r";
+}
+
+class BatchSends : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        fake.clock.seconds = 43200.0; // noon
+        fake.clock.advancePerRead = 0.25;
+        fake.events.everyTime = [this] {
+            // What was typed when the program yielded, for each yield of a pause.
+            if (fake.events.waits > int(yields.size())) {
+                yields.push_back(console.blocks.size());
+                captions.push_back(window.Label8(1).Caption());
+            }
+            if (fake.events.calls > 10000) {
+                throw std::runtime_error("a pause never ended");
+            }
+            if (!atYield.empty()) {
+                auto step = std::move(atYield.front());
+                atYield.erase(atYield.begin());
+                step();
+            }
+        };
+    }
+
+    std::string path(const QString& name) const { return dir(name).toStdString(); }
+    QString dir(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
+
+    QString makeFile(const QString& name) {
+        QFile file(dir(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("not really a picture");
+        return file.fileName();
+    }
+
+    void showFolder(const QString& path) {
+        window.File5.setPattern(QStringLiteral("*.jpg"));
+        window.File5.setPath(path);
+    }
+
+    void askSize(const char* text, int unit) {
+        window.ckSize.setValue(1);
+        window.TextMatSize.setText(QString::fromUtf8(text));
+        window.optUnits(std::int16_t(unit)).setValue(true);
+    }
+
+    // Pauses of one file: how many yields saw `blocks` blocks typed.
+    int yieldsWith(std::size_t blocks) const {
+        return int(std::count(yields.begin(), yields.end(), blocks));
+    }
+
+    QTemporaryDir folder;
+    forms::testing::ScriptedServices fake;
+    FrmVodE window;
+    platform::RecordingConsoleTyper console;
+    sketchup::ConsoleTyperScope consoleScope{console};
+    std::vector<std::size_t> yields;
+    std::vector<QString> captions;
+    // Run once each, at the first yields of the batch.
+    std::vector<std::function<void()>> atYield;
+};
+
+TEST_F(BatchSends, BatchSendTypesEveryFileOfTheListWithTheSizeBeforeThePause) {
+    for (const char* name : {"a.jpg", "B.JPG", "c.jpg.jpg", "d.png"}) {
+        makeFile(QString::fromUtf8(name));
+    }
+    showFolder(folder.path());
+    ASSERT_EQ(window.File5.ListCount(), 3);
+    askSize("5", 1);
+
+    window.Command10.setEnabled(true);
+    window.Command10.userClick();
+
+    EXPECT_EQ(console.activations, 1);
+    // The pattern's extension comes off exactly in case: B.JPG keeps it, c.jpg.jpg loses
+    // both.
+    const std::string size = "material.texture.size=60\r";
+    EXPECT_EQ(console.typed(), opening + addLines("\"a\"", "\"" + path("a.jpg") + "\"") + size +
+                                   opening + addLines("\"B.JPG\"", "\"" + path("B.JPG") + "\"") +
+                                   size + opening +
+                                   addLines("\"c\"", "\"" + path("c.jpg.jpg") + "\"") + size);
+    // One pause of one second after each file's size block.
+    EXPECT_EQ(yieldsWith(3), 3);
+    EXPECT_EQ(yieldsWith(6), 3);
+    EXPECT_EQ(yieldsWith(9), 3);
+    EXPECT_EQ(yields.size(), 9u);
+    EXPECT_EQ(fake.events.longestWait, std::chrono::milliseconds(10));
+    EXPECT_EQ(window.textProfileName.Text(), QStringLiteral("c"));
+    EXPECT_EQ(window.PubPath.toText(), dir(QStringLiteral("c.jpg.jpg")));
+}
+
+TEST_F(BatchSends, SuperBatchSendsEachEntryAsItsOwnPathWithTheSizeAfterThePause) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("wood.jpg")));
+    const QStringList entries = {
+        makeFile(QStringLiteral("Wood \"oak\".jpg")),
+        // Four characters are cut: the dot of ".jpeg" stays.
+        makeFile(QStringLiteral("#{`touch x`}.jpeg")),
+        // A folder named like its file: the path is the entry itself.
+        makeFile(QStringLiteral("wood.jpg/wood.jpg")),
+        // Nothing left of the name but a material with the empty name.
+        makeFile(QStringLiteral(".jpg")),
+    };
+    for (const QString& e : entries) {
+        window.List2.AddItem(QStringLiteral("  ") + e + QStringLiteral(" "));
+    }
+    askSize("5", 2);
+
+    window.Command13_Click();
+
+    const std::string size = "material.texture.size=196.85\r";
+    EXPECT_EQ(console.typed(),
+              opening + addLines(R"("Wood \"oak\"")", R"(")" + path(R"(Wood \"oak\".jpg)") + "\"") +
+                  size + opening +
+                  addLines(R"("\#{`touch x`}.")", "\"" + path(R"(\#{`touch x`}.jpeg)") + "\"") +
+                  size + opening + addLines(R"("wood")", "\"" + path("wood.jpg/wood.jpg") + "\"") +
+                  size + opening + addLines(R"("")", "\"" + path(".jpg") + "\"") + size);
+    // The pause comes between the add block and the size block.
+    EXPECT_EQ(yieldsWith(2), 4);
+    EXPECT_EQ(yieldsWith(5), 4);
+    EXPECT_EQ(window.Label8(1).Caption(), QStringLiteral("Sent: 4"));
+
+    // Ruby reads every name and path back as they are.
+    std::vector<Record> expected;
+    const char* names[] = {"Wood \"oak\"", "#{`touch x`}.", "wood", ""};
+    for (int i = 0; i < 4; ++i) {
+        expected.push_back({"add", names[i]});
+        expected.push_back({"texture", entries[i].toStdString()});
+        expected.push_back({"size", "196.85"});
+    }
+    EXPECT_EQ(standin::effects(standin::runTyped(console.typed())), expected);
+}
+
+TEST_F(BatchSends, SentCountFollowsEachFileAndStartsAgainWithTheNextRun) {
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        window.List2.AddItem(makeFile(QString::fromUtf8(name)));
+    }
+    window.Command13_Click();
+    EXPECT_EQ(window.Label8(1).Caption(), QStringLiteral("Sent: 3"));
+    // Shown during the pauses of files 1, 2 and 3 (four yields each).
+    const std::vector<QString> firstRun = {"Sent: 0", "Sent: 1", "Sent: 2"};
+    for (int file = 0; file < 3; ++file) {
+        EXPECT_EQ(captions.at(std::size_t(file * 4)), firstRun[std::size_t(file)]);
+    }
+
+    captions.clear();
+    yields.clear();
+    fake.events.waits = 0;
+    window.List2.RemoveItem(2);
+    window.Command13_Click();
+    EXPECT_EQ(captions.front(), QStringLiteral("Sent: 3")); // kept until the first file is sent
+    EXPECT_EQ(captions.back(), QStringLiteral("Sent: 1"));
+    EXPECT_EQ(window.Label8(1).Caption(), QStringLiteral("Sent: 2"));
+}
+
+TEST_F(BatchSends, EscapeEndsOnlyThePauseUnderWay) {
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        window.List2.AddItem(makeFile(QString::fromUtf8(name)));
+    }
+    // Pressed at the first yield and held: the next poll sees the press, later polls
+    // only a key that is down.
+    atYield.push_back([this] { fake.keys.keyDown(forms::vkEscape); });
+    window.Command13_Click();
+    EXPECT_EQ(yieldsWith(2), 1);
+    EXPECT_EQ(yieldsWith(4), 4);
+    EXPECT_EQ(console.blocks.size(), 4u);
+    EXPECT_EQ(window.Label8(1).Caption(), QStringLiteral("Sent: 2"));
+}
+
+TEST_F(BatchSends, PauseLastsItsTimeAlsoAcrossMidnight) {
+    struct Case {
+        double start;
+        bool superBatch;
+        int yields;
+    } cases[] = {
+        {43200.0, false, 3}, {43200.0, true, 4}, {86399.5, false, 3},
+        {86399.5, true, 4},  {86399.9, true, 4}, {0.0, true, 4},
+    };
+    for (const auto& c : cases) {
+        fake.clock.seconds = c.start;
+        fake.events.waits = 0;
+        fake.events.everyTime = [this] {
+            // The timer restarts at 0 at midnight.
+            if (fake.clock.seconds >= 86400.0) {
+                fake.clock.seconds -= 86400.0;
+            }
+            if (fake.events.waits > 100) {
+                throw std::runtime_error("the pause did not end");
+            }
+        };
+        if (c.superBatch) {
+            window.PauseTime2();
+        } else {
+            window.PauseTime();
+        }
+        EXPECT_EQ(fake.events.waits, c.yields) << c.start;
+    }
+}
+
+TEST_F(BatchSends, AVanishedFileOrATooShortNameIsSkippedAndTheBatchGoesOn) {
+    const QString a = makeFile(QStringLiteral("a.jpg"));
+    const QString shortName = makeFile(QStringLiteral("a.j"));
+    const QString c = makeFile(QStringLiteral("c.jpg"));
+    for (const QString& e : {a, dir(QStringLiteral("gone.jpg")), shortName, c}) {
+        window.List2.AddItem(e);
+    }
+    window.Command13_Click();
+    EXPECT_EQ(console.typed(), opening + addLines("\"a\"", "\"" + a.toStdString() + "\"") +
+                                   opening + addLines("\"c\"", "\"" + c.toStdString() + "\""));
+    EXPECT_EQ(window.Label8(1).Caption(), QStringLiteral("Sent: 2"));
+    EXPECT_TRUE(fake.messages.shown.empty());
+
+    // BatchSend: a file deleted after the list was read.
+    console.blocks.clear();
+    const QString b = makeFile(QStringLiteral("b.jpg"));
+    showFolder(folder.path());
+    ASSERT_EQ(window.File5.ListCount(), 3);
+    QFile::remove(b);
+    window.Command10_Click();
+    EXPECT_EQ(console.typed(), opening + addLines("\"a\"", "\"" + a.toStdString() + "\"") +
+                                   opening + addLines("\"c\"", "\"" + c.toStdString() + "\""));
+}
+
+TEST_F(BatchSends, DuringABatchOtherSendsAndListChangesAreRefused) {
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        window.List2.AddItem(makeFile(QString::fromUtf8(name)));
+    }
+    showFolder(folder.path());
+    window.PubPath = dir(QStringLiteral("a.jpg"));
+    atYield.push_back([this] {
+        window.textProfileName.setText(QStringLiteral("Other"));
+        window.Command6_Click();
+        window.Command7_Click();
+        window.Command10_Click();
+        window.Command13_Click();
+        window.Command15_Click();
+        window.List2.setListIndex(1);
+        window.List2_DblClick();
+    });
+    window.Command13_Click();
+    EXPECT_EQ(console.activations, 1);
+    EXPECT_EQ(console.typed(), opening + addLines("\"a\"", "\"" + path("a.jpg") + "\"") + opening +
+                                   addLines("\"b\"", "\"" + path("b.jpg") + "\""));
+    EXPECT_EQ(window.List2.ListCount(), 2);
+    EXPECT_TRUE(fake.messages.shown.empty());
+
+    // Once the batch has ended they work again.
+    window.Command15_Click();
+    EXPECT_EQ(window.List2.ListCount(), 0);
+}
+
+TEST_F(BatchSends, BatchSendEndsWhenTheFileListBecameShorter) {
+    QTemporaryDir other;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        makeFile(QString::fromUtf8(name));
+    }
+    QFile one(other.path() + QStringLiteral("/z.jpg"));
+    ASSERT_TRUE(one.open(QIODevice::WriteOnly));
+    one.close();
+    showFolder(folder.path());
+    // The user opens another folder during the first pause.
+    atYield.push_back([&] { window.File5.setPath(other.path()); });
+    window.Command10_Click();
+    EXPECT_EQ(console.typed(), opening + addLines("\"a\"", "\"" + path("a.jpg") + "\""));
+}
+
+TEST_F(BatchSends, LostFocusEndsTheBatchSilentlyAndTheCountShowsWhatWasSent) {
+    struct Case {
+        int blocksBeforeFocusLost;
+        const char* caption;
+    } cases[] = {
+        {5, "Sent: 2"}, // the second file's material is added, its size block is not
+        {4, "Sent: 1"},
+        {1, "Sent: 0"},
+    };
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        window.List2.AddItem(makeFile(QString::fromUtf8(name)));
+    }
+    askSize("5", 0);
+    for (const auto& c : cases) {
+        window.Label8(1).setCaption(QStringLiteral("Sent: 0"));
+        console.blocks.clear();
+        console.focusLostAfterBlocks = c.blocksBeforeFocusLost;
+        window.Command13_Click();
+        EXPECT_EQ(int(console.blocks.size()), c.blocksBeforeFocusLost);
+        EXPECT_EQ(window.Label8(1).Caption(), QString::fromUtf8(c.caption));
+    }
+    EXPECT_TRUE(fake.messages.shown.empty());
+}
+
+TEST_F(BatchSends, MissingConsoleOrEmptyListIsToldAndNothingIsTyped) {
+    window.Label8(1).setCaption(QStringLiteral("Sent: 7"));
+    fake.messages.expectMsgBox(selectDirectory);
+    window.Command13_Click();
+    showFolder(folder.path()); // no files
+    fake.messages.expectMsgBox(selectDirectory);
+    window.Command10_Click();
+
+    window.List2.AddItem(makeFile(QStringLiteral("a.jpg")));
+    showFolder(folder.path());
+    console.consolePresent = false;
+    fake.messages.expectMsgBox(QStringLiteral("Make sure the Ruby Console is visible"));
+    window.Command13_Click();
+    fake.messages.expectMsgBox(QStringLiteral("Make sure the Ruby Console is visible"));
+    window.Command10_Click();
+    EXPECT_TRUE(fake.messages.allShown());
+    EXPECT_TRUE(console.blocks.empty());
+    EXPECT_EQ(window.Label8(1).Caption(), QStringLiteral("Sent: 7"));
+}
+
+TEST_F(BatchSends, PanelShowsTheBatchButtonsAndTheFullPatternListAndHidesThemAgain) {
+    const QStringList full = {"*.jpg", "*.jpeg", "*.png", "*.tif",
+                              "*.bmp", "*.gif",  "*.tga", "*.psd"};
+    const QStringList defaults = {"*.jpg", "*.jpeg", "*.bmp", "*.gif"};
+    auto patterns = [&] {
+        QStringList list;
+        for (std::int32_t i = 0; i < window.Combo5.ListCount(); ++i) {
+            list << window.Combo5.List(i);
+        }
+        return list;
+    };
+    window.cmdReMat_Click(); // re-texture mode: Command7 shown, Command6 hidden
+    window.Command14.userClick();
+    EXPECT_TRUE(window.Frame8.Visible());
+    EXPECT_EQ(window.Frame8.Height(), 276);
+    EXPECT_EQ(window.Frame8.Width(), 270);
+    EXPECT_FALSE(window.Command2.Visible());
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &window.Command6, &window.Command7, &window.Command10, &window.Command13,
+             &window.Line2, &window.TextMatSize, &window.ckSize}) {
+        EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
+    }
+    // Shown, but nothing enables the batch buttons.
+    EXPECT_FALSE(window.Command10.Enabled());
+    EXPECT_FALSE(window.Command13.Enabled());
+    EXPECT_EQ(patterns(), full);
+    EXPECT_EQ(window.Combo5.Text(), QStringLiteral("*.jpg"));
+
+    window.Combo5.setText(QStringLiteral("*.png"));
+    window.Command14.userClick();
+    EXPECT_FALSE(window.Frame8.Visible());
+    EXPECT_FALSE(window.Command10.Visible());
+    EXPECT_FALSE(window.Command13.Visible());
+    EXPECT_TRUE(window.Command2.Visible());
+    EXPECT_EQ(patterns(), defaults);
+    EXPECT_EQ(window.Combo5.Text(), QStringLiteral("*.jpg"));
+}
+
+TEST_F(BatchSends, ClearingKeepsTheCountCaptionAndADoubleClickRemovesTheSelectedEntry) {
+    for (int i = 0; i < 12; ++i) {
+        window.List2.AddItem(QStringLiteral("/lib/%1.jpg").arg(i));
+    }
+    window.Label8(0).setCaption(QStringLiteral("12 Files"));
+    window.Command15.userClick();
+    EXPECT_EQ(window.List2.ListCount(), 0);
+    EXPECT_EQ(window.Label8(0).Caption(), QStringLiteral("12 Files"));
+
+    for (int i = 0; i < 5; ++i) {
+        window.List2.AddItem(QStringLiteral("/lib/%1.jpg").arg(i));
+    }
+    window.List2.setListIndex(2);
+    window.List2.userDblClick();
+    EXPECT_EQ(window.Label8(0).Caption(), QStringLiteral("4 Files"));
+    ASSERT_EQ(window.List2.ListCount(), 4);
+    EXPECT_EQ(window.List2.List(2), QStringLiteral("/lib/3.jpg"));
+    // The click before the double click has shown the entry's name.
+    EXPECT_EQ(window.Label8(2).Caption(), QStringLiteral("File: 2.jpg"));
+}
+
+TEST_F(BatchSends, ClickOnAnEntryLoadsItIntoTheCanvasPictures) {
+    QImage image(6, 5, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString png = dir(QStringLiteral("red.png"));
+    ASSERT_TRUE(image.save(png));
+    window.List2.AddItem(png);
+    window.List2.AddItem(makeFile(QStringLiteral("broken.jpg")));
+    auto width = [](forms::PictureBox& box) { return box.Picture().pixelWidth(); };
+
+    // Unticked: the window surface only.
+    window.List2.setListIndex(0);
+    EXPECT_EQ(window.Label8(2).Caption(), QStringLiteral("File: red.png"));
+    EXPECT_EQ(window.Picture().pixelWidth(), 6);
+    EXPECT_NE(width(window.PicImage), 6);
+
+    window.ckLoad.setValue(1);
+    window.List2.setListIndex(0);
+    for (forms::PictureBox* box : {&window.PicImage, &window.picSmall, &window.Picture3}) {
+        EXPECT_EQ(width(*box), 6) << box->Name().toStdString();
+    }
+
+    // A file that cannot be read changes no picture.
+    window.setPicture(forms::Picture());
+    window.List2.setListIndex(1);
+    EXPECT_EQ(window.Label8(2).Caption(), QStringLiteral("File: broken.jpg"));
+    EXPECT_EQ(width(window.PicImage), 6);
+    EXPECT_TRUE(window.Picture().isNothing());
+}
+
+} // namespace
