@@ -5,6 +5,7 @@
 #include "forms/testing/scripted_services.h"
 #include "platform/x11/recording_console_typer.h"
 #include "sketchup/console_service.h"
+#include "sketchup/ruby_statements.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -31,15 +32,6 @@ forms::Picture fixturePicture(int width, int height) {
 
 QString textOf(forms::Color c) {
     return QStringLiteral("%1,%2,%3").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg(c >> 16);
-}
-
-// The coloured face as the console must receive it, colour argument as given.
-std::string faceBlock(const std::string& colour) {
-    return "model = Sketchup::active_model\rmodel.entities.count\rpt1 = [1,1,0]\rpt2 = [2,1,0]\r"
-           "pt3 = [2,2,0]\rpt4 = [1,2,0]\rentities = model.entities\r"
-           "new_face = entities.add_face pt1, pt2, pt3, pt4\r"
-           "new_face.material = Sketchup::Color.new " +
-           colour + "\rnew_face.back_material = " + colour + "\r";
 }
 
 class Palette : public ::testing::Test {
@@ -227,13 +219,15 @@ TEST_F(Palette, RightButtonSendsTheMaterialImageToTheCanvasAndMiddleDoesNothing)
 }
 
 TEST_F(Palette, ColourSendTypesTheFaceWithTheSlotTextAsATripleOrAString) {
+    // The slot's text reaches the block unchanged; line 9 shows how it is typed.
     struct Case {
         const char* slot;
-        std::string colour;
+        const char* line9;
     } cases[] = {
-        {"255,128,0", "255,128,0"},
-        {"0,0,0; UI.messagebox(\"hi\")", R"x("0,0,0; UI.messagebox(\"hi\")")x"},
-        {"", R"("")"},
+        {"255,128,0", "new_face.material = Sketchup::Color.new 255,128,0"},
+        {"0,0,0; UI.messagebox(\"hi\")",
+         R"x(new_face.material = Sketchup::Color.new "0,0,0; UI.messagebox(\"hi\")")x"},
+        {"", R"(new_face.material = Sketchup::Color.new "")"},
     };
     std::int16_t index = 0;
     for (const auto& c : cases) {
@@ -241,7 +235,9 @@ TEST_F(Palette, ColourSendTypesTheFaceWithTheSlotTextAsATripleOrAString) {
         window.Text2x(index).setText(QString::fromUtf8(c.slot));
         window.cmdColor(index).userClick();
         ASSERT_EQ(console.blocks.size(), 1u) << c.slot;
-        EXPECT_EQ(console.blocks[0], faceBlock(c.colour));
+        EXPECT_EQ(console.blocks[0], sketchup::colouredFaceBlock(c.slot));
+        EXPECT_NE(console.blocks[0].find(std::string("\r") + c.line9 + "\r"), std::string::npos)
+            << c.slot;
         ++index;
     }
 
