@@ -15,7 +15,7 @@
 #include "app/frmvode.h"
 #include "forms/app.h"
 #include "forms/services.h"
-#include "platform/x11/x11_key_poll.h"
+#include "platform/x11/x11_services.h"
 #include "sketchup/ruby_statements.h"
 #include "standin_window.h"
 
@@ -147,11 +147,11 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const std::string part = argc > 2 ? argv[2] : "";
 
-    // The program's own key poll and an unattended message box.
-    std::unique_ptr<platform::X11KeyPoll> keys = platform::X11KeyPoll::open();
+    // The program's own X11 services (the Escape poll of the whole display) and a
+    // message box that needs nobody.
+    const platform::X11Services displayServices;
     PrintedMessages messages;
     forms::Services installed;
-    installed.keys = keys.get();
     installed.messages = &messages;
     const forms::ServicesScope scope(installed);
 
