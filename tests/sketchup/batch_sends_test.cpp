@@ -3,6 +3,7 @@
 #include "app/frmvode.h"
 #include "forms/app.h"
 #include "forms/testing/scripted_services.h"
+#include "forms/user_mouse.h"
 #include "platform/x11/recording_console_typer.h"
 #include "sketchup/console_service.h"
 #include "sketchup/standin_records.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -385,8 +387,10 @@ TEST_F(BatchSends, ClearingKeepsTheCountCaptionAndADoubleClickRemovesTheSelected
     for (int i = 0; i < 5; ++i) {
         window.List2.AddItem(QStringLiteral("/lib/%1.jpg").arg(i));
     }
-    window.List2.setListIndex(2);
-    window.List2.userDblClick();
+    // A real double click on the third entry.
+    auto* view = qobject_cast<QListWidget*>(window.List2.widget());
+    ASSERT_NE(view, nullptr);
+    formsTest::doubleClick(view->viewport(), view->visualItemRect(view->item(2)).center());
     EXPECT_EQ(window.Label8(0).Caption(), QStringLiteral("4 Files"));
     ASSERT_EQ(window.List2.ListCount(), 4);
     EXPECT_EQ(window.List2.List(2), QStringLiteral("/lib/3.jpg"));

@@ -3,6 +3,7 @@
 #include "app/frmvode.h"
 #include "forms/app.h"
 #include "forms/testing/scripted_services.h"
+#include "forms/user_mouse.h"
 #include "platform/x11/recording_console_typer.h"
 #include "sketchup/console_service.h"
 #include "sketchup/ruby_statements.h"
@@ -38,8 +39,9 @@ class Palette : public ::testing::Test {
 protected:
     void SetUp() override { window.Picture2.setPicture(fixturePicture(40, 30)); }
 
-    // A press on Picture2 at a point of its picture (widget pixels).
-    void sampleAt(int x, int y) { window.Picture2.userMouseDown(1, 0, QPointF(x, y)); }
+    // A user's click on Picture2 at a point of its picture (pixels of its drawing
+    // surface): the press samples.
+    void sampleAt(int x, int y) { formsTest::click(window.Picture2.clientWidget(), QPointF(x, y)); }
 
     QStringList slotTexts() const {
         QStringList texts;
@@ -168,13 +170,8 @@ TEST_F(Palette, DoubleClickSamplesAndRenamesOnceThenColoursTheWindow) {
     window.ckIncrement.setValue(1);
     window.TextLoops.setText(QStringLiteral("2"));
     window.textProfileName.setText(QStringLiteral("Color_2"));
-    // The toolkit's order for a double click.
-    const QPointF p(5, 6);
-    window.Picture2.userMouseDown(1, 0, p);
-    window.Picture2.userMouseUp(1, 0, p);
-    window.Picture2.userClick();
-    window.Picture2.userDblClick();
-    window.Picture2.userMouseUp(1, 0, p);
+    // A real double click: MouseDown, MouseUp, Click, DblClick, MouseUp.
+    formsTest::doubleClick(window.Picture2.clientWidget(), QPointF(5, 6));
     EXPECT_EQ(window.BackColor(), fixtureColour(5, 6));
     EXPECT_EQ(window.Frame2.BackColor(), fixtureColour(5, 6));
     EXPECT_EQ(slotTexts().count(QString()), 9);
