@@ -99,18 +99,17 @@ void FrmVodE::Picture2_Click() {
         if (increment == 0) {
             suffix = canvas::timeSuffix(forms::Timer());
         } else if (increment == 1) {
+            // A counter that holds no number (type mismatch) stays as it is.
             skipStep([&] { fCnt = fCnt + forms::Variant(1); });
             // Its change handler takes the counter from the text at once.
-            skipStep([&] { TextLoops.setText(fCnt.toText()); });
+            TextLoops.setText(fCnt.toText());
             suffix = QStringLiteral("_") + fCnt.toText();
         }
-        skipStep([&] {
-            textProfileName.setText(canvas::nameWithSuffix(textProfileName.Text(), suffix));
-        });
+        textProfileName.setText(canvas::nameWithSuffix(textProfileName.Text(), suffix));
     }
     if (ckLock.Value() == 0 && picSmall.Width() != keptWidth) {
-        skipStep([&] { picSmall.setWidth(standardWidth); });
-        skipStep([&] { picSmall.setHeight(standardHeight); });
+        picSmall.setWidth(standardWidth);
+        picSmall.setHeight(standardHeight);
     }
 }
 
@@ -138,8 +137,8 @@ void FrmVodE::picSmall_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, fl
     if (Button == 2) {
         // The material image becomes the canvas; the effect base, the undo copy and the
         // pixel buffers keep what they hold.
-        skipStep([&] { PicImage.setWidth(picSmall.Width()); });
-        skipStep([&] { PicImage.setHeight(picSmall.Height()); });
+        PicImage.setWidth(picSmall.Width());
+        PicImage.setHeight(picSmall.Height());
         std::optional<forms::Picture> image;
         skipStep([&] { image = picSmall.Image(); });
         if (image) {
