@@ -3,9 +3,9 @@
 // face, and a click on Picture2 that renames the material and gives its image the
 // standard size.
 
-#include "app/canvas/crop_rules.h"
 #include "app/frmvode.h"
 #include "forms/app.h"
+#include "material/material_name.h"
 #include "sketchup/console_sends.h"
 #include "sketchup/console_service.h"
 #include "sketchup/ruby_statements.h"
@@ -97,7 +97,7 @@ void FrmVodE::Picture2_Click() {
         QString suffix;
         const std::int16_t increment = ckIncrement.Value();
         if (increment == 0) {
-            suffix = canvas::timeSuffix(forms::Timer());
+            suffix = material::timeSuffix(forms::Timer());
         } else if (increment == 1) {
             // A counter that holds no number (type mismatch) stays as it is.
             skipStep([&] { fCnt = fCnt + forms::Variant(1); });
@@ -105,7 +105,7 @@ void FrmVodE::Picture2_Click() {
             TextLoops.setText(fCnt.toText());
             suffix = QStringLiteral("_") + fCnt.toText();
         }
-        textProfileName.setText(canvas::nameWithSuffix(textProfileName.Text(), suffix));
+        textProfileName.setText(material::nameWithSuffix(textProfileName.Text(), suffix));
     }
     if (ckLock.Value() == 0 && picSmall.Width() != keptWidth) {
         picSmall.setWidth(standardWidth);

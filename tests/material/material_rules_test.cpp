@@ -61,5 +61,12 @@ TEST(NameOfFile, IsTheNameUpToTheFirstDot) {
     EXPECT_EQ(nameBeforeFirstDot(u".hidden"), "");
 }
 
+TEST(TimeSuffixTest, RoundsHalfToEven) {
+    EXPECT_EQ(timeSuffix(45296.6), "_45297");
+    EXPECT_EQ(timeSuffix(45296.5), "_45296");
+    EXPECT_EQ(timeSuffix(45297.5), "_45298");
+    EXPECT_EQ(timeSuffix(0.2), "_0");
+}
+
 } // namespace
 } // namespace material

@@ -167,7 +167,7 @@ void FrmVodE::Form_MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, floa
         QString suffix;
         const std::int16_t increment = ckIncrement.Value();
         if (increment == 0) {
-            suffix = canvas::timeSuffix(forms::Timer());
+            suffix = material::timeSuffix(forms::Timer());
         } else if (increment == 1) {
             fCnt = fCnt + forms::Variant(1);
             // Its change handler takes the counter from the text at once.

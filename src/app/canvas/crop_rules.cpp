@@ -2,8 +2,6 @@
 
 #include "core/runtime.h"
 
-#include <cmath>
-
 namespace app::canvas {
 
 Band stretchBand(const Band& band, double xs, double ys, double x, double y) {
@@ -39,12 +37,6 @@ QString dragCaption(float x, float y, float bandWidth, float bandHeight) {
            QStringLiteral(" Y: ") + numberText(y) + QStringLiteral(" | ") +
            QStringLiteral("Clip width: ") + numberText(bandWidth) + QStringLiteral(" ") +
            QStringLiteral("Clip height: ") + numberText(bandHeight);
-}
-
-QString timeSuffix(double secondsSinceMidnight) {
-    // nearbyint rounds in the default mode, to nearest with halves to even.
-    return QLatin1Char('_') +
-           QString::number(static_cast<long long>(std::nearbyint(secondsSinceMidnight)));
 }
 
 } // namespace app::canvas

@@ -1,9 +1,9 @@
 #pragma once
 
 // The crop's geometry and captions, free of widgets: the band that follows the pointer,
-// the click-crop size check, the title-bar readouts and the time suffix a crop appends.
-// The mouse handlers of FrmVodE apply them. (The thumbnail fit and the name rules, shared
-// with the library, are in src/material.)
+// the click-crop size check and the title-bar readouts. The mouse handlers of FrmVodE
+// apply them. (The thumbnail fit and the name rules, the time suffix among them, shared
+// with the library and the colour sampler, are in src/material.)
 
 #include <QString>
 
@@ -32,9 +32,5 @@ bool clickCropSizeAllowed(double height, double width, int maxSide);
 // band's size during a crop. Numbers in the toolkit's default text form.
 QString hoverCaption(float x, float y);
 QString dragCaption(float x, float y, float bandWidth, float bandHeight);
-
-// The suffix of a crop without Increment: "_" and the seconds since midnight rounded to
-// a whole number, an exact half going to the even neighbour (45296.6 -> "_45297").
-QString timeSuffix(double secondsSinceMidnight);
 
 } // namespace app::canvas

@@ -34,12 +34,5 @@ INSTANTIATE_TEST_SUITE_P(Sides, BandTest,
                                            BandCase{300, 260, {1, 2, 3, 4}},
                                            BandCase{350, 200, {1, 2, 3, 4}}));
 
-TEST(TimeSuffixTest, RoundsHalfToEven) {
-    EXPECT_EQ(timeSuffix(45296.6), "_45297");
-    EXPECT_EQ(timeSuffix(45296.5), "_45296");
-    EXPECT_EQ(timeSuffix(45297.5), "_45298");
-    EXPECT_EQ(timeSuffix(0.2), "_0");
-}
-
 } // namespace
 } // namespace app::canvas
