@@ -238,6 +238,7 @@ FrmVodE::FrmVodE()
     applyWindowDesign();
     bindLifecycle();
     bindCanvas();
+    bindPanels();
     bindLibrary();
     bindSketchup();
     bindFxPanel();

@@ -6,8 +6,10 @@
 //
 //   src/app            construction, start-up, activation, close, layout (lifecycle.cpp,
 //                      layout.cpp), the canvas pixel buffers (canvas_buffers.cpp)
-//   src/app/canvas     paste and copy, crop by mouse, panels and window modes, open onto
-//                      the canvas, the user manual               -> bindCanvas()
+//   src/app/canvas     paste and copy, crop by mouse, open onto the canvas
+//                                                                -> bindCanvas()
+//   src/app/panels     panels, frames and window modes, the user-manual button
+//                                                                -> bindPanels()
 //   src/library        library browser, opening a file, naming and counter, Fast Save,
 //                      material image preview                    -> bindLibrary()
 //   src/sketchup       Ruby Console sends, batch sends, colour palette -> bindSketchup()
@@ -113,7 +115,7 @@ public:
     // Sizes bmPic1 from Pic1 and bmPicImage from PicImage (after a paste or an open).
     void SizeCanvasPixelBuffers();
 
-    // ===== Canvas, panels and window modes (src/app/canvas) =============================
+    // ===== Canvas (src/app/canvas), panels and window modes (src/app/panels) ============
     // Paste and copy
     void Command5_Click();
     void Command12_Click();
@@ -591,6 +593,7 @@ private:
     void applyWindowDesign(); // the window's own design: caption, colours, icon, size
     void bindLifecycle();     // src/app
     void bindCanvas();        // src/app/canvas
+    void bindPanels();        // src/app/panels
     void bindLibrary();       // src/library
     void bindSketchup();      // src/sketchup
     void bindFxPanel();       // src/fxpanel

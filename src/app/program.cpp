@@ -3,6 +3,7 @@
 #include "app/frmvode.h"
 #include "app/splash.h"
 #include "app/startup_timing.h"
+#include "app/zformum.h"
 #include "forms/app.h"
 #include "platform/x11/x11_services.h"
 
@@ -25,7 +26,8 @@ int runProgram(int argc, char** argv) {
     startupTiming().mark(QStringLiteral("splash built"));
     splash.Show();
     const int code = application.exec();
-    // The window's widgets go before the application object does.
+    // The windows' widgets go before the application object does.
+    zFormUM::discardInstance();
     FrmVodE::discardInstance();
     return code;
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 namespace forms {
@@ -101,6 +102,11 @@ private:
 };
 
 namespace {
+
+// A resize step larger than any screen: the normal window of a fixed border can only
+// keep its base size, while window managers ignore the step when they maximize.
+constexpr int fixedBorderResizeStep = 30000;
+
 struct Applying {
     FormWidget* w;
     explicit Applying(FormWidget* widget) : w(widget) {
@@ -187,8 +193,35 @@ void Form::setBorderStyle(std::int16_t style) {
     }
     const bool wasVisible = m_widget->isVisible();
     m_widget->setWindowFlags(flags);
+    applySizeHints();
     if (wasVisible) {
         m_widget->show();
+    }
+}
+
+// A fixed border keeps the normal window at its size: the window manager does not resize
+// it by its edges, yet maximizes it when asked (its maximize button, a double click on
+// the title bar, or the program). Equal minimum and maximum sizes would also make it
+// refuse to maximize; instead the normal size is the base size with a resize step that
+// no screen can hold. While maximized the window has no size hints at all.
+void Form::applySizeHints() {
+    if (!m_widget || m_borderStyle != 1) {
+        return;
+    }
+    Applying guard(m_widget);
+    const bool maximized = m_windowState == 2;
+    const QSize base = maximized ? QSize(0, 0) : m_normalClientPixels;
+    const QSize step =
+        maximized ? QSize(0, 0) : QSize(fixedBorderResizeStep, fixedBorderResizeStep);
+    m_widget->setMinimumSize(base);
+    m_widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_widget->setBaseSize(base);
+    m_widget->setSizeIncrement(step);
+    // A native window made after these were set does not take the base size and the
+    // step from the widget: give them to the window itself.
+    if (QWindow* window = m_widget->windowHandle()) {
+        window->setBaseSize(base);
+        window->setSizeIncrement(step);
     }
 }
 
@@ -257,6 +290,7 @@ void Form::Move(double left, double top, double width, double height) {
     }
     if (QSize(w, h) != m_clientPixels) {
         m_normalClientPixels = QSize(w, h);
+        applySizeHints();
         userResized(QSize(w, h));
     }
 }
@@ -268,10 +302,8 @@ void Form::setClientSizeTwips(double width, double height) {
         m_clientPixels = size;
         if (m_widget) {
             Applying guard(m_widget);
+            applySizeHints();
             m_widget->resize(size);
-            if (m_borderStyle == 1) {
-                m_widget->setFixedSize(size);
-            }
         }
         clientResized();
     }
@@ -289,10 +321,7 @@ void Form::applyWindowState() {
         if (screen) {
             client = screen->availableGeometry().size() - frameExtra();
         }
-        if (m_borderStyle == 1) {
-            m_widget->setMinimumSize(0, 0);
-            m_widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        }
+        applySizeHints();
     }
     if (m_visible) {
         switch (m_windowState) {
@@ -304,9 +333,7 @@ void Form::applyWindowState() {
             break;
         default:
             m_widget->showNormal();
-            if (m_borderStyle == 1) {
-                m_widget->setFixedSize(m_normalClientPixels);
-            }
+            applySizeHints();
             break;
         }
     }
@@ -468,6 +495,8 @@ void Form::userStateChanged(std::int16_t state) {
         return;
     }
     m_windowState = state;
+    // Maximized or restored by the window manager: the size hints follow.
+    applySizeHints();
     if (state == 1) {
         if (m_loaded && m_visible) {
             fire(Resize);

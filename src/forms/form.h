@@ -113,6 +113,7 @@ protected:
 
 private:
     void applyWindowState();
+    void applySizeHints();
     void fireDeactivate();
     void fireResizeIfChanged();
     QSize frameExtra() const;

@@ -7,10 +7,13 @@
 #include "forms/app.h"
 #include "forms/testing/scripted_services.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace app {
@@ -22,6 +25,24 @@ struct FrmVodEInspector {
     static BitmapBits& bmPicImageToChange(FrmVodE& w) { return w.bmPicImage; }
     static const fxpanel::PanelState& fx(const FrmVodE& w) { return w.m_fx; }
 };
+
+// Runs the action and waits for the one Resize it causes (the window system gives a
+// maximized window its size later).
+inline void waitForResize(FrmVodE& w, const std::function<void()>& action) {
+    int resized = 0;
+    const forms::Event resize = w.Resize;
+    w.Resize = [&] {
+        ++resized;
+        resize();
+    };
+    action();
+    QDeadlineTimer deadline(3000);
+    while (resized == 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    w.Resize = resize;
+    ASSERT_EQ(resized, 1);
+}
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -1,8 +1,6 @@
 // The normal and maximized layouts of the main window.
 #include "app_fixture.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <functional>
 
 namespace app {
@@ -126,21 +124,9 @@ TEST_F(Layout, RestoringPutsFramesBackButKeepsWhatTheNormalTableDoesNotTouch) {
     EXPECT_FALSE(w.Dir5.Visible());
 }
 
-// Shows the window, then maximizes it and waits for the maximized Resize.
+// Maximizes the shown window and waits for the maximized Resize.
 void maximize(FrmVodE& w) {
-    int resized = 0;
-    const forms::Event resize = w.Resize;
-    w.Resize = [&] {
-        ++resized;
-        resize();
-    };
-    w.setWindowState(2);
-    QDeadlineTimer deadline(3000);
-    while (resized == 0 && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    w.Resize = resize;
-    ASSERT_EQ(resized, 1);
+    waitForResize(w, [&] { w.setWindowState(2); });
 }
 
 TEST_F(Layout, ResizeFollowsTheWindowState) {

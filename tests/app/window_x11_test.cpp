@@ -1,6 +1,8 @@
 // The main window on a real X server with a window manager: shown at its design size,
-// and maximized with the panels pinned to the screen's right edge.
+// maximized with the panels pinned to the screen's right edge (by the full-screen button
+// or by the window manager), and back.
 #include "app_fixture.h"
+#include "support/x11_wm.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -57,6 +59,46 @@ TEST_F(OnScreen, MaximizedPanelsMeetTheRightEdge) {
     EXPECT_DOUBLE_EQ(w.Frame7.Left(), w.Frame4.Left() + 1);
     EXPECT_NEAR(w.Frame4.Height(), w.Height(), 1e-6);
     keepScreenshot("maximized.png");
+}
+
+// The maximized layout has Frame4 end where the window ends.
+bool maximizedLayoutDone(FrmVodE& w) {
+    return w.WindowState() == 2 && w.ScaleWidth() > 647 &&
+           std::abs(w.Frame4.Left() + w.Frame4.Width() - w.ScaleWidth()) <= 8;
+}
+bool normalLayoutDone(FrmVodE& w) {
+    return w.WindowState() == 0 && w.widget()->size() == QSize(647, 529) && w.Frame4.Left() == 338;
+}
+
+TEST_F(OnScreen, FullScreenAndBack) {
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    ASSERT_TRUE(waitFor([&] { return w.widget()->isVisible(); }));
+
+    w.cmdFullScreen.userClick();
+    EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }));
+    EXPECT_GT(w.widget()->height(), 529);
+
+    w.cmdFullScreen.userClick();
+    ASSERT_TRUE(waitFor([&] { return normalLayoutDone(w); }));
+    waitFor([] { return false; }, 300); // nothing more may come from the window manager
+    EXPECT_EQ(w.widget()->size(), QSize(647, 529));
+    EXPECT_DOUBLE_EQ(w.ScaleHeight(), 529);
+    EXPECT_DOUBLE_EQ(w.Frame8.Width(), 270);
+}
+
+TEST_F(OnScreen, WindowManagersMaximizeLaysTheWindowOut) {
+    x11wm::Connection x;
+    ASSERT_TRUE(x);
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    ASSERT_TRUE(waitFor([&] { return w.widget()->isVisible(); }));
+
+    x11wm::requestMaximized(x.get(), w.hWnd(), true);
+    EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }));
+
+    x11wm::requestMaximized(x.get(), w.hWnd(), false);
+    EXPECT_TRUE(waitFor([&] { return normalLayoutDone(w); }));
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 // state and activation events must not add handler runs to the layer's order.
 
 #include "forms/forms.h"
+#include "support/x11_wm.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
@@ -19,10 +21,18 @@ void settle(int ms = 400) {
     }
 }
 
+template <class P> bool waitFor(P done, int ms = 4000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+
 struct LoggedForm : forms::Form {
-    LoggedForm() : forms::Form("FrmVodE") {
+    explicit LoggedForm(std::int16_t border = 1) : forms::Form("FrmVodE") {
         setScaleMode(3);
-        setBorderStyle(1);
+        setBorderStyle(border);
         setClientSizeTwips(9705, 7935);
         Load = [this] { log.push_back("Load"); };
         Resize = [this] { log.push_back("Resize " + std::to_string(WindowState())); };
@@ -66,5 +76,72 @@ TEST(X11FormTest, ClosingTheWindowAsksTheForm) {
     EXPECT_EQ(queries, 1);
     EXPECT_TRUE(f.widget()->isVisible());
 }
+
+// The window manager's own maximize (its title bar button, a double click on the title,
+// a pager) works on a fixed-border form: Resize runs once with the maximized size, and
+// restoring brings back the design size.
+TEST(X11FormTest, WindowManagerMaximizesAFixedBorderForm) {
+    x11wm::Connection x;
+    ASSERT_TRUE(x);
+    LoggedForm f;
+    f.Show();
+    settle();
+    f.log.clear();
+
+    x11wm::requestMaximized(x.get(), f.hWnd(), true);
+    ASSERT_TRUE(waitFor([&] { return f.WindowState() == 2 && !f.log.empty(); }));
+    settle();
+    EXPECT_EQ(f.log, Log{"Resize 2"});
+    EXPECT_GT(f.ScaleWidth(), 647);
+    EXPECT_GT(f.ScaleHeight(), 529);
+
+    f.log.clear();
+    x11wm::requestMaximized(x.get(), f.hWnd(), false);
+    ASSERT_TRUE(waitFor([&] { return f.WindowState() == 0 && !f.log.empty(); }));
+    settle();
+    EXPECT_EQ(f.log, Log{"Resize 0"});
+    EXPECT_EQ(f.widget()->size(), QSize(647, 529));
+}
+
+// A drag on the right edge and on the bottom-right corner of the frame: a fixed border
+// keeps its size, a sizable one follows (which shows the drag reaches the frame).
+struct EdgeCase {
+    std::int16_t border;
+    bool follows;
+};
+
+class X11EdgeDrag : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(X11EdgeDrag, ResizesOnlyASizableBorder) {
+    const EdgeCase c = GetParam();
+    x11wm::Connection x;
+    ASSERT_TRUE(x);
+    LoggedForm f(c.border);
+    f.Show();
+    settle();
+    const QSize before = f.widget()->size();
+    const auto pump = [](int ms) { settle(ms); };
+
+    const x11wm::Placement p = x11wm::placementOf(x.get(), f.hWnd());
+    ASSERT_GT(p.right, 0) << "no frame: is a window manager running?";
+    x11wm::dragWithButton1(x.get(), p.x + p.width + int(p.right) - 1, p.y + p.height / 2, 80, 0,
+                           pump);
+    const x11wm::Placement q = x11wm::placementOf(x.get(), f.hWnd());
+    x11wm::dragWithButton1(x.get(), q.x + q.width + int(q.right) - 1,
+                           q.y + q.height + int(q.bottom) - 1, 60, 60, pump);
+    settle();
+
+    EXPECT_EQ(f.WindowState(), 0);
+    if (c.follows) {
+        EXPECT_GT(f.widget()->width(), before.width());
+        EXPECT_GT(f.widget()->height(), before.height());
+    } else {
+        EXPECT_EQ(f.widget()->size(), before);
+        EXPECT_DOUBLE_EQ(f.ScaleWidth(), before.width());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Borders, X11EdgeDrag,
+                         ::testing::Values(EdgeCase{1, false}, EdgeCase{2, true}));
 
 } // namespace
