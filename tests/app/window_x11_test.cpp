@@ -1,8 +1,9 @@
 // The main window on a real X server with a window manager: shown at its design size,
 // maximized with the panels pinned to the screen's right edge (by the full-screen button
-// or by the window manager), and back.
+// or by the window manager), and back; on top of windows activated after it.
 #include "app_fixture.h"
-#include "support/x11_wm.h"
+#include "platform/x11/x11_services.h"
+#include "platform/x11/x11_test_support.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -10,6 +11,10 @@
 #include <QPixmap>
 #include <QScreen>
 #include <cmath>
+
+// Xlib after Qt: its macros clash with Qt's names.
+#include "platform/x11/x11_windows.h"
+#include "platform/x11/x11_wm_requests.h"
 
 namespace app {
 namespace {
@@ -88,17 +93,75 @@ TEST_F(OnScreen, FullScreenAndBack) {
 }
 
 TEST_F(OnScreen, WindowManagersMaximizeLaysTheWindowOut) {
-    x11wm::Connection x;
+    REQUIRE_TEST_XVFB();
+    x11test::Connection x;
     ASSERT_TRUE(x);
     FrmVodE& w = FrmVodE::instance();
     w.Show();
     ASSERT_TRUE(waitFor([&] { return w.widget()->isVisible(); }));
 
-    x11wm::requestMaximized(x.get(), w.hWnd(), true);
+    x11test::requestMaximized(x.get(), w.hWnd(), true);
     EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }));
 
-    x11wm::requestMaximized(x.get(), w.hWnd(), false);
+    x11test::requestMaximized(x.get(), w.hWnd(), false);
     EXPECT_TRUE(waitFor([&] { return normalLayoutDone(w); }));
+}
+
+// A window of the test's own, mapped, handled by the window manager and then activated,
+// as SketchUp's window would be when the user clicks it.
+class OtherWindow {
+public:
+    explicit OtherWindow(Display* display) : m_display(display) {
+        m_window =
+            XCreateSimpleWindow(display, DefaultRootWindow(display), 40, 40, 300, 200, 0, 0, 0);
+        XStoreName(display, m_window, "Other Window");
+        XMapWindow(display, m_window);
+        XSync(display, False);
+        waitFor([&] {
+            return platform::x11::findTopLevelByTitle(display, "Other Window") == m_window;
+        });
+    }
+    ~OtherWindow() { XDestroyWindow(m_display, m_window); }
+    Window id() const { return m_window; }
+    bool activate() {
+        platform::x11::requestActivation(m_display, m_window);
+        return waitFor([&] { return platform::x11::hasInputFocus(m_display, m_window); });
+    }
+
+private:
+    Display* m_display;
+    Window m_window;
+};
+
+// The window is on top from its load (before it is first shown), stays above a window
+// activated after it, and the on-top buttons switch that on the same native window.
+TEST_F(OnScreen, StaysOnTopOfWindowsActivatedLater) {
+    REQUIRE_TEST_XVFB();
+    const platform::X11Services displayServices; // as the program installs them
+    ASSERT_TRUE(displayServices.installed());
+    x11test::Connection x;
+    ASSERT_TRUE(x);
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    const auto window = static_cast<Window>(w.hWnd());
+    ASSERT_TRUE(waitFor([&] {
+        return platform::x11::findTopLevelByTitle(x.get(), "Rarevo Rizovev Ivorovi") == window;
+    }));
+    OtherWindow other(x.get());
+
+    EXPECT_TRUE(waitFor([&] { return x11test::staysAbove(x.get(), window); }));
+    ASSERT_TRUE(other.activate());
+    EXPECT_TRUE(waitFor([&] { return x11test::stackedAbove(x.get(), window, other.id()); }));
+
+    w.Command18(1).userClick(); // the never-visible "not on top" twin
+    EXPECT_TRUE(waitFor([&] { return !x11test::staysAbove(x.get(), window); }));
+    ASSERT_TRUE(other.activate());
+    EXPECT_TRUE(waitFor([&] { return x11test::stackedAbove(x.get(), other.id(), window); }));
+
+    w.Command18(0).userClick();
+    EXPECT_TRUE(waitFor([&] { return x11test::staysAbove(x.get(), window); }));
+    EXPECT_TRUE(waitFor([&] { return x11test::stackedAbove(x.get(), window, other.id()); }));
+    EXPECT_EQ(w.hWnd(), window);
 }
 
 } // namespace

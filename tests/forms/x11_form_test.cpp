@@ -1,13 +1,17 @@
 // The form lifecycle on a real X server with a window manager: Qt's own show, resize,
-// state and activation events must not add handler runs to the layer's order.
+// state and activation events must not add handler runs to the layer's order; a fixed
+// border is maximized by the window manager but not resized by its edges.
 
 #include "forms/forms.h"
-#include "support/x11_wm.h"
+#include "platform/x11/x11_test_support.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+
+// Xlib after Qt: its macros clash with Qt's names.
+#include "platform/x11/x11_wm_requests.h"
 
 namespace {
 
@@ -81,14 +85,15 @@ TEST(X11FormTest, ClosingTheWindowAsksTheForm) {
 // a pager) works on a fixed-border form: Resize runs once with the maximized size, and
 // restoring brings back the design size.
 TEST(X11FormTest, WindowManagerMaximizesAFixedBorderForm) {
-    x11wm::Connection x;
+    REQUIRE_TEST_XVFB();
+    x11test::Connection x;
     ASSERT_TRUE(x);
     LoggedForm f;
     f.Show();
     settle();
     f.log.clear();
 
-    x11wm::requestMaximized(x.get(), f.hWnd(), true);
+    x11test::requestMaximized(x.get(), f.hWnd(), true);
     ASSERT_TRUE(waitFor([&] { return f.WindowState() == 2 && !f.log.empty(); }));
     settle();
     EXPECT_EQ(f.log, Log{"Resize 2"});
@@ -96,7 +101,7 @@ TEST(X11FormTest, WindowManagerMaximizesAFixedBorderForm) {
     EXPECT_GT(f.ScaleHeight(), 529);
 
     f.log.clear();
-    x11wm::requestMaximized(x.get(), f.hWnd(), false);
+    x11test::requestMaximized(x.get(), f.hWnd(), false);
     ASSERT_TRUE(waitFor([&] { return f.WindowState() == 0 && !f.log.empty(); }));
     settle();
     EXPECT_EQ(f.log, Log{"Resize 0"});
@@ -114,7 +119,8 @@ class X11EdgeDrag : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(X11EdgeDrag, ResizesOnlyASizableBorder) {
     const EdgeCase c = GetParam();
-    x11wm::Connection x;
+    REQUIRE_TEST_XVFB();
+    x11test::Connection x;
     ASSERT_TRUE(x);
     LoggedForm f(c.border);
     f.Show();
@@ -122,13 +128,13 @@ TEST_P(X11EdgeDrag, ResizesOnlyASizableBorder) {
     const QSize before = f.widget()->size();
     const auto pump = [](int ms) { settle(ms); };
 
-    const x11wm::Placement p = x11wm::placementOf(x.get(), f.hWnd());
+    const x11test::Placement p = x11test::placementOf(x.get(), f.hWnd());
     ASSERT_GT(p.right, 0) << "no frame: is a window manager running?";
-    x11wm::dragWithButton1(x.get(), p.x + p.width + int(p.right) - 1, p.y + p.height / 2, 80, 0,
-                           pump);
-    const x11wm::Placement q = x11wm::placementOf(x.get(), f.hWnd());
-    x11wm::dragWithButton1(x.get(), q.x + q.width + int(q.right) - 1,
-                           q.y + q.height + int(q.bottom) - 1, 60, 60, pump);
+    x11test::dragWithButton1(x.get(), p.x + p.width + int(p.right) - 1, p.y + p.height / 2, 80, 0,
+                             pump);
+    const x11test::Placement q = x11test::placementOf(x.get(), f.hWnd());
+    x11test::dragWithButton1(x.get(), q.x + q.width + int(q.right) - 1,
+                             q.y + q.height + int(q.bottom) - 1, 60, 60, pump);
     settle();
 
     EXPECT_EQ(f.WindowState(), 0);

@@ -5,12 +5,12 @@
 // window, and a drag with the left button through XTest. Include after any Qt header:
 // Xlib's macros clash with Qt's names.
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "platform/x11/x11_window_probe.h"
+
 #include <X11/extensions/XTest.h>
 #include <functional>
 
-namespace x11wm {
+namespace x11test {
 
 // A connection of the test's own, closed at the end of the scope.
 class Connection {
@@ -66,21 +66,12 @@ inline Placement placementOf(Display* display, Window window) {
     XTranslateCoordinates(display, window, root, 0, 0, &p.x, &p.y, &child);
     p.width = static_cast<int>(w);
     p.height = static_cast<int>(h);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4,
-                           False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
-        count == 4) {
-        const auto* v = reinterpret_cast<const long*>(data);
-        p.left = v[0];
-        p.right = v[1];
-        p.top = v[2];
-        p.bottom = v[3];
-    }
-    if (data) {
-        XFree(data);
+    const auto extents = listProperty(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (extents.size() == 4) {
+        p.left = static_cast<long>(extents[0]);
+        p.right = static_cast<long>(extents[1]);
+        p.top = static_cast<long>(extents[2]);
+        p.bottom = static_cast<long>(extents[3]);
     }
     return p;
 }
@@ -105,4 +96,4 @@ inline void dragWithButton1(Display* display, int x, int y, int dx, int dy,
     pump(300);
 }
 
-} // namespace x11wm
+} // namespace x11test
