@@ -76,9 +76,11 @@ bool normalLayoutDone(FrmVodE& w) {
 }
 
 TEST_F(OnScreen, FullScreenAndBack) {
+    x11test::Connection x;
+    ASSERT_TRUE(x);
     FrmVodE& w = FrmVodE::instance();
     w.Show();
-    ASSERT_TRUE(waitFor([&] { return w.widget()->isVisible(); }));
+    ASSERT_TRUE(waitFor([&] { return x11test::isManaged(x.get(), w.hWnd()); }));
 
     w.cmdFullScreen.userClick();
     EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }));
@@ -98,7 +100,7 @@ TEST_F(OnScreen, WindowManagersMaximizeLaysTheWindowOut) {
     ASSERT_TRUE(x);
     FrmVodE& w = FrmVodE::instance();
     w.Show();
-    ASSERT_TRUE(waitFor([&] { return w.widget()->isVisible(); }));
+    ASSERT_TRUE(waitFor([&] { return x11test::isManaged(x.get(), w.hWnd()); }));
 
     x11test::requestMaximized(x.get(), w.hWnd(), true);
     EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }));

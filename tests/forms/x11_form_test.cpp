@@ -90,6 +90,7 @@ TEST(X11FormTest, WindowManagerMaximizesAFixedBorderForm) {
     ASSERT_TRUE(x);
     LoggedForm f;
     f.Show();
+    ASSERT_TRUE(waitFor([&] { return x11test::isManaged(x.get(), f.hWnd()); }));
     settle();
     f.log.clear();
 
@@ -124,6 +125,7 @@ TEST_P(X11EdgeDrag, ResizesOnlyASizableBorder) {
     ASSERT_TRUE(x);
     LoggedForm f(c.border);
     f.Show();
+    ASSERT_TRUE(waitFor([&] { return x11test::isManaged(x.get(), f.hWnd()); }));
     settle();
     const QSize before = f.widget()->size();
     const auto pump = [](int ms) { settle(ms); };

@@ -30,6 +30,13 @@ private:
     Display* m_display;
 };
 
+// Whether the window manager handles the window (it gives each such window a WM_STATE);
+// it ignores requests about a window it does not handle yet.
+inline bool isManaged(Display* display, Window window) {
+    return !listProperty(display, window, "WM_STATE", XInternAtom(display, "WM_STATE", False))
+                .empty();
+}
+
 // Asks the window manager to add or remove the maximized state, as its own maximize
 // button does.
 inline void requestMaximized(Display* display, Window window, bool maximized) {
