@@ -66,6 +66,15 @@ TEST_F(OnScreen, MaximizedPanelsMeetTheRightEdge) {
     keepScreenshot("maximized.png");
 }
 
+// Shows the main window and waits until the window manager handles it: requests about a
+// window it does not handle yet are ignored.
+FrmVodE& showHandled(Display* display) {
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    EXPECT_TRUE(waitFor([&] { return x11test::isManaged(display, w.hWnd()); }));
+    return w;
+}
+
 // The maximized layout has Frame4 end where the window ends.
 bool maximizedLayoutDone(FrmVodE& w) {
     return w.WindowState() == 2 && w.ScaleWidth() > 647 &&
@@ -78,9 +87,7 @@ bool normalLayoutDone(FrmVodE& w) {
 TEST_F(OnScreen, FullScreenAndBack) {
     x11test::Connection x;
     ASSERT_TRUE(x);
-    FrmVodE& w = FrmVodE::instance();
-    w.Show();
-    ASSERT_TRUE(waitFor([&] { return x11test::isManaged(x.get(), w.hWnd()); }));
+    FrmVodE& w = showHandled(x.get());
 
     w.cmdFullScreen.userClick();
     EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }));
@@ -98,15 +105,45 @@ TEST_F(OnScreen, WindowManagersMaximizeLaysTheWindowOut) {
     REQUIRE_TEST_XVFB();
     x11test::Connection x;
     ASSERT_TRUE(x);
-    FrmVodE& w = FrmVodE::instance();
-    w.Show();
-    ASSERT_TRUE(waitFor([&] { return x11test::isManaged(x.get(), w.hWnd()); }));
+    FrmVodE& w = showHandled(x.get());
 
     x11test::requestMaximized(x.get(), w.hWnd(), true);
     EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }));
 
     x11test::requestMaximized(x.get(), w.hWnd(), false);
     EXPECT_TRUE(waitFor([&] { return normalLayoutDone(w); }));
+}
+
+// The floating panel dragged with the real pointer: released over the canvas, its corner
+// goes where the drag last passed over the window; released outside the window, it stays
+// where the drag last was inside, so the way back to the hidden frames stays in sight.
+TEST_F(OnScreen, FloatingPanelFollowsARealDragAndNeverLeavesTheWindow) {
+    REQUIRE_TEST_XVFB();
+    x11test::Connection x;
+    ASSERT_TRUE(x);
+    FrmVodE& w = showHandled(x.get());
+    w.cmdHideFrame(1).userClick();
+    forms::Frame& panel = w.FrShowFrames(0);
+    const auto pump = [](int ms) { waitFor([] { return false; }, ms); };
+    pump(200);
+
+    // Presses 4 pixels into the panel (on its border) and releases at a point of the
+    // client area, in pixels.
+    const auto dragPanelTo = [&](QPoint target) {
+        const x11test::Placement p = x11test::placementOf(x.get(), w.hWnd());
+        const QPoint from(p.x + int(panel.Left()) + 4, p.y + int(panel.Top()) + 4);
+        x11test::dragWithButton1(x.get(), from.x(), from.y(), p.x + target.x() - from.x(),
+                                 p.y + target.y() - from.y(), pump);
+    };
+    dragPanelTo({300, 120});
+    EXPECT_EQ(QPointF(panel.Left(), panel.Top()), QPointF(300, 120));
+    EXPECT_EQ(w.MousePointer(), forms::vbSizeAll);
+
+    dragPanelTo({647 + 150, 160});
+    EXPECT_GE(panel.Left(), 0);
+    EXPECT_LT(panel.Left(), 647);
+    EXPECT_GE(panel.Top(), 0);
+    EXPECT_LT(panel.Top(), 529);
 }
 
 // A window of the test's own, mapped, handled by the window manager and then activated,

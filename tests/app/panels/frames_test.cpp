@@ -1,5 +1,6 @@
 // Hiding and showing the frames, the floating panel and its drag, the pixel sampler,
 // the caption labels' send to the canvas, and the hover hints.
+#include "app/app_fixture.h"
 #include "forms/drag.h"
 #include "panels_fixture.h"
 
@@ -103,6 +104,38 @@ TEST_F(FloatingPanel, ReleaseBeforeAnyDragOverMovesItToTheWindowsCorner) {
     press();
     release();
     EXPECT_EQ(corner(), QPointF(0, 0));
+}
+
+// The panel holds the only visible way back to the hidden frames: a release outside the
+// window leaves its corner where the drag last passed over the window.
+TEST_F(FloatingPanel, ReleaseOutsideTheWindowKeepsItInTheWindow) {
+    press();
+    forms::dragMoveTo(window, {200, 150});
+    forms::dragMoveTo(window, {-40, 700});
+    forms::dragDropAt(window, {-40, 700});
+    release();
+    EXPECT_EQ(corner(), QPointF(200, 150));
+}
+
+// Shown, so that the panel's own place is hit by the drop.
+using ShownPanel = app::WindowTest;
+
+TEST_F(ShownPanel, DropOntoThePanelItselfLeavesItToTheRelease) {
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    w.cmdHideFrame(1).userClick();
+    forms::Frame& panel = w.FrShowFrames(0);
+    const QPointF start(panel.Left(), panel.Top());
+    panel.userMouseDown(1, 0, {4, 4});
+    forms::dragMoveTo(w, {300, 120});
+    w.setMousePointer(forms::vbDefault);
+
+    forms::dragDropAt(w, start + QPointF(3, 3));
+    EXPECT_EQ(QPointF(panel.Left(), panel.Top()), start);
+    EXPECT_EQ(w.MousePointer(), forms::vbSizeAll);
+
+    panel.userMouseUp(1, 0, {4, 4});
+    EXPECT_EQ(QPointF(panel.Left(), panel.Top()), QPointF(300, 120));
 }
 
 TEST_F(FloatingPanel, PointerFollowsThePanelAndTheShowButton) {
