@@ -208,14 +208,15 @@ TEST_F(ColourButtons, LeavingImageFxForTheGradientTakesTheCanvasAsFirstGradientP
 
     window.cmdColorDialog(3).userClick();
 
-    EXPECT_EQ(window.pic1grad.Picture().image(), canvas.image());
+    // Showing the panel renders the blend, which keeps the unstretched base aside.
+    EXPECT_EQ(app::FrmVodEInspector::fx(window).gradPic1.image(), canvas.image());
 }
 
 TEST_F(ColourButtons, GradientPanelAloneLeavesTheFirstGradientPicture) {
     const QImage design = window.pic1grad.Picture().image();
     window.PicImage.setPicture(twoColourPicture(30, 12));
     window.cmdColorDialog(3).userClick();
-    EXPECT_EQ(window.pic1grad.Picture().image(), design);
+    EXPECT_EQ(app::FrmVodEInspector::fx(window).gradPic1.image(), design);
 }
 
 } // namespace

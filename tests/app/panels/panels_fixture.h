@@ -3,6 +3,7 @@
 // A main window over scripted services (an unexpected dialog or message box fails the
 // test), built from its design rows and not yet loaded.
 
+#include "app/app_fixture.h"
 #include "app/frmvode.h"
 #include "forms/app.h"
 #include "forms/testing/scripted_services.h"
