@@ -10,7 +10,7 @@ namespace {
 // Measures the box's persistent image into the buffer's header, then re-creates the
 // bytes with bounds that match it. A failing measure keeps the old header; a zero
 // width keeps the old bytes.
-void sizeFrom(forms::PictureBox& box, BitmapBits& buffer) {
+void sizeFrom(forms::PictureBox& box, fxpanel::BitmapBits& buffer) {
     forms::skipStep([&] {
         const QImage& image = box.persistentImage();
         if (image.isNull()) {
@@ -33,6 +33,7 @@ void sizeFrom(forms::PictureBox& box, BitmapBits& buffer) {
         const std::size_t count = static_cast<std::size_t>(channels) * buffer.bmWidth *
                                   static_cast<std::size_t>(buffer.bmHeight);
         buffer.Bits.resetZeroed(count);
+        buffer.captured = forms::Picture();
         buffer.channels = channels;
         buffer.width = buffer.bmWidth;
         buffer.height = buffer.bmHeight;
@@ -42,8 +43,8 @@ void sizeFrom(forms::PictureBox& box, BitmapBits& buffer) {
 } // namespace
 
 void FrmVodE::SizeCanvasPixelBuffers() {
-    sizeFrom(Pic1, bmPic1);
-    sizeFrom(PicImage, bmPicImage);
+    sizeFrom(Pic1, m_fx.bmPic1);
+    sizeFrom(PicImage, m_fx.bmPicImage);
 }
 
 } // namespace app

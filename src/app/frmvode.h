@@ -21,7 +21,6 @@
 // pixels; inside frames, twips.
 
 #include "app/design_builder.h"
-#include "app/zeroed_bytes.h"
 #include "core/runtime.h"
 #include "forms/commondialog.h"
 #include "forms/control_array.h"
@@ -39,34 +38,6 @@
 #include <vector>
 
 namespace app {
-
-// The pixel buffer of one picture box's persistent image: a BITMAP header followed by the
-// bytes, Bits(channel, x, y) with channel 0 blue, 1 green, 2 red (3 the fourth byte of a
-// 32-bit pixel); channel varies fastest, then x, then y; y = 0 is the top row.
-struct BitmapBits {
-    std::int32_t bmType = 0;
-    std::int32_t bmWidth = 0;
-    std::int32_t bmHeight = 0;
-    std::int32_t bmWidthBytes = 0;
-    std::int16_t bmPlanes = 0;
-    std::int16_t bmBitsPixel = 0;
-    std::uint32_t bmBits = 0; // not used by the program
-
-    // Bounds of Bits: 0..channels-1, 0..width-1, 0..height-1 (all 0 when unsized).
-    std::int32_t channels = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    ZeroedBytes Bits;
-
-    bool isSized() const { return !Bits.empty(); }
-    // Bits(c, x, y); the caller keeps within the bounds.
-    std::uint8_t& at(std::int32_t c, std::int32_t x, std::int32_t y) {
-        return Bits[(static_cast<std::size_t>(y) * width + x) * channels + c];
-    }
-    std::uint8_t at(std::int32_t c, std::int32_t x, std::int32_t y) const {
-        return Bits[(static_cast<std::size_t>(y) * width + x) * channels + c];
-    }
-};
 
 class FrmVodE : public forms::Form {
 public:
@@ -576,10 +547,6 @@ private:
     friend struct FrmVodEInspector; // tests read the private members
 
     // ===== Private members ==============================================================
-    BitmapBits bmPic1;     // source of the whole-image operations (bytes of Pic1)
-    BitmapBits bmPicImage; // result of the whole-image operations (into PicImage)
-    std::int16_t PixelTemp = 0;
-    std::int32_t MaxMirrorIndex = 0;
     fxpanel::PanelState m_fx; // the FX panel's own state (src/fxpanel)
     // A click-crop size no picture box could hold, noted by the press and reported by
     // the release, which then copies nothing; cleared by the next press and by a drag

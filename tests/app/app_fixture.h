@@ -20,9 +20,9 @@ namespace app {
 
 // Reads the private members of the window.
 struct FrmVodEInspector {
-    static const BitmapBits& bmPic1(const FrmVodE& w) { return w.bmPic1; }
-    static const BitmapBits& bmPicImage(const FrmVodE& w) { return w.bmPicImage; }
-    static BitmapBits& bmPicImageToChange(FrmVodE& w) { return w.bmPicImage; }
+    static const fxpanel::BitmapBits& bmPic1(const FrmVodE& w) { return w.m_fx.bmPic1; }
+    static const fxpanel::BitmapBits& bmPicImage(const FrmVodE& w) { return w.m_fx.bmPicImage; }
+    static fxpanel::BitmapBits& bmPicImageToChange(FrmVodE& w) { return w.m_fx.bmPicImage; }
     static const fxpanel::PanelState& fx(const FrmVodE& w) { return w.m_fx; }
 };
 

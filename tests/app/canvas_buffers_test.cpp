@@ -24,7 +24,8 @@ TEST_F(CanvasBuffers, APastedScreenshotOnA32BitDisplay) {
     w.Pic1.setPicture(picture(100, 50));
     w.PicImage.setPicture(picture(100, 50));
     w.SizeCanvasPixelBuffers();
-    for (const BitmapBits* b : {&FrmVodEInspector::bmPicImage(w), &FrmVodEInspector::bmPic1(w)}) {
+    for (const fxpanel::BitmapBits* b :
+         {&FrmVodEInspector::bmPicImage(w), &FrmVodEInspector::bmPic1(w)}) {
         EXPECT_EQ(b->bmType, 0);
         EXPECT_EQ(b->bmWidth, 100);
         EXPECT_EQ(b->bmHeight, 50);
@@ -58,7 +59,7 @@ TEST_F(CanvasBuffers, SizingAgainKeepsTheBoundsAndClearsTheBytes) {
     FrmVodEInspector::bmPicImageToChange(w).at(2, 9, 7) = 200;
     FrmVodEInspector::bmPicImageToChange(w).at(0, 0, 0) = 17;
     w.SizeCanvasPixelBuffers();
-    const BitmapBits& b = FrmVodEInspector::bmPicImage(w);
+    const fxpanel::BitmapBits& b = FrmVodEInspector::bmPicImage(w);
     EXPECT_EQ(b.width, 10);
     EXPECT_EQ(b.height, 8);
     EXPECT_EQ(b.at(2, 9, 7), 0);

@@ -236,11 +236,11 @@ TEST_F(ImageGradient, RenderLeavesTheFxBaseTheUndoCopyAndThePixelBuffers) {
     w.Pic1.setPicture(fxBase);
     w.PicImage.setPicture(fxBase);
     w.SizeCanvasPixelBuffers();
-    BitmapBits& buffer = FrmVodEInspector::bmPicImageToChange(w);
+    fxpanel::BitmapBits& buffer = FrmVodEInspector::bmPicImageToChange(w);
     ASSERT_TRUE(buffer.isSized());
     for (std::size_t i = 0; i < buffer.Bits.size(); ++i)
         buffer.Bits[i] = static_cast<std::uint8_t>(i * 7);
-    const auto bytesOf = [](const BitmapBits& b) {
+    const auto bytesOf = [](const fxpanel::BitmapBits& b) {
         return std::vector<std::uint8_t>(b.Bits.data(), b.Bits.data() + b.Bits.size());
     };
     const std::vector<std::uint8_t> before = bytesOf(buffer);
