@@ -239,12 +239,25 @@ QSize Form::frameExtra() const {
 }
 
 double Form::Left() const {
-    return (m_widget && m_visible ? m_widget->frameGeometry().x() : m_normalPos.x()) *
-           twipsPerPixel;
+    return framePosition().x() * twipsPerPixel;
 }
 double Form::Top() const {
-    return (m_widget && m_visible ? m_widget->frameGeometry().y() : m_normalPos.y()) *
-           twipsPerPixel;
+    return framePosition().y() * twipsPerPixel;
+}
+
+// Where the window's frame stands on the screen. A maximized frame fills the work area
+// of its screen; the window system may report its new position well after its new size
+// (Resize runs once the size has come), so the work area's corner is the position then.
+QPoint Form::framePosition() const {
+    if (!m_widget || !m_visible) {
+        return m_normalPos;
+    }
+    if (m_windowState == 2) {
+        if (const QScreen* screen = m_widget->screen()) {
+            return screen->availableGeometry().topLeft();
+        }
+    }
+    return m_widget->frameGeometry().topLeft();
 }
 double Form::Width() const {
     return (m_clientPixels.width() + frameExtra().width()) * twipsPerPixel;

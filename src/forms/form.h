@@ -117,6 +117,7 @@ private:
     void fireDeactivate();
     void fireResizeIfChanged();
     QSize frameExtra() const;
+    QPoint framePosition() const;
 
     QString m_name;
     QPointer<FormWidget> m_widget;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 // Xlib after Qt: its macros clash with Qt's names.
@@ -107,6 +108,33 @@ TEST(X11FormTest, WindowManagerMaximizesAFixedBorderForm) {
     settle();
     EXPECT_EQ(f.log, Log{"Resize 0"});
     EXPECT_EQ(f.widget()->size(), QSize(647, 529));
+}
+
+// A maximized window stands at the corner of the screen's work area when its Resize
+// runs, wherever the normal window stood: the layout pins its panels to the right and
+// bottom edges from that position, and the window system reports the move late.
+TEST(X11FormTest, MaximizedWindowStandsAtTheWorkAreaCorner) {
+    REQUIRE_TEST_XVFB();
+    x11test::Connection x;
+    ASSERT_TRUE(x);
+    for (int round = 0; round < 4; ++round) {
+        LoggedForm f;
+        f.Move(4500 + 300 * round, 3000); // away from the screen's corner
+        std::vector<QPoint> positions;
+        f.Resize = [&] {
+            if (f.WindowState() == 2) {
+                positions.emplace_back(qRound(f.Left() / 15), qRound(f.Top() / 15));
+            }
+        };
+        f.Show();
+        ASSERT_TRUE(waitFor([&] { return x11test::isManaged(x.get(), f.hWnd()); }));
+        settle(100);
+
+        x11test::requestMaximized(x.get(), f.hWnd(), true);
+        ASSERT_TRUE(waitFor([&] { return !positions.empty(); }));
+        const QPoint corner = f.widget()->screen()->availableGeometry().topLeft();
+        EXPECT_EQ(positions.front(), corner) << "round " << round;
+    }
 }
 
 // A drag on the right edge and on the bottom-right corner of the frame: a fixed border
