@@ -17,7 +17,6 @@
 #include "forms/testing/scripted_services.h"
 #include "screenshot.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -175,12 +174,3 @@ void BM_mouseMove(benchmark::State& state) {
 BENCHMARK(BM_mouseMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,7 +16,6 @@
 #include "forms/testing/scripted_services.h"
 #include "timing.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>
@@ -105,12 +104,3 @@ void BM_smudgerPass(benchmark::State& state) {
 BENCHMARK(BM_smudgerPass)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2)->MinTime(1.0);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 
 #include "forms/forms.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <vector>
@@ -180,14 +179,3 @@ void BM_WholeImageWrite(benchmark::State& state) {
 BENCHMARK(BM_WholeImageWrite)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

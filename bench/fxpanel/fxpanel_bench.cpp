@@ -20,7 +20,6 @@
 #include "screenshot.h"
 #include "timing.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
@@ -29,6 +28,14 @@
 #include <vector>
 
 namespace {
+
+// Large blocks stay with the allocator once freed, as a long-running program's do. Set
+// before main, ahead of the first allocation of an image.
+[[maybe_unused]] const bool keepFreedBlocks = [] {
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    return true;
+}();
 
 using Clock = std::chrono::steady_clock;
 using benchtiming::median;
@@ -194,15 +201,3 @@ void BM_colourShift(benchmark::State& state) {
 BENCHMARK(BM_colourShift)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2)->MinTime(1.0);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // Large blocks stay with the allocator once freed, as a long-running program's do.
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -17,7 +17,6 @@
 #include "screenshot.h"
 #include "timing.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -182,12 +181,3 @@ void formGradientPaint(benchmark::State& state) {
 BENCHMARK(formGradientPaint)->Arg(0)->Arg(1)->ArgName("by_column")->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
