@@ -83,6 +83,8 @@ public:
     // width and height in screen twips.
     void LayoutMaximized(double L, double T, double W, double H);
     void LayoutNormal();
+    // The SuperBatch panel at the top of the material frame, as the maximized window has it.
+    void PlaceSuperBatchMaximized();
     // Sizes bmPic1 from Pic1 and bmPicImage from PicImage (after a paste or an open).
     void SizeCanvasPixelBuffers();
 

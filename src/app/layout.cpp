@@ -40,12 +40,7 @@ void FrmVodE::LayoutMaximized(double L, double T, double W, double H) {
     Frame7.setLeft(Frame4.Left() + 1);
     Frame7.setHeight(H);
     Line1(1).setY2(32625);
-    Frame8.setLeft(Frame4.Left());
-    Frame8.setTop(Frame4.Top() + 2);
-    Frame8.setHeight(300);
-    Frame8.setWidth(262);
-    List2.setWidth(3835);
-    List2.setLeft(50);
+    PlaceSuperBatchMaximized();
     Drive5.setTop(4600);
     Combo5.setTop(4600);
     Label8(46).setTop(4600);
@@ -70,6 +65,15 @@ void FrmVodE::LayoutMaximized(double L, double T, double W, double H) {
         File5.setVisible(false);
         Label8(46).setVisible(false);
     }
+}
+
+void FrmVodE::PlaceSuperBatchMaximized() {
+    Frame8.setLeft(Frame4.Left());
+    Frame8.setTop(Frame4.Top() + 2);
+    Frame8.setHeight(300);
+    Frame8.setWidth(262);
+    List2.setWidth(3835);
+    List2.setLeft(50);
 }
 
 void FrmVodE::LayoutNormal() {

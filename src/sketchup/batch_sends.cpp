@@ -84,6 +84,33 @@ template <class Batch> void runBatch(Batch&& batch) {
     }
 }
 
+// Runs one batch over a list: refused while another batch runs, a message when the
+// list is empty; otherwise the console is activated once and each entry that is still
+// in the list is sent in turn. The list may have been read again or cleared during a
+// pause: the batch ends with the list.
+template <class List, class SendEntry>
+void runBatchOver(bool& running, List& list, SendEntry&& sendEntry) {
+    if (running) {
+        return;
+    }
+    if (list.ListCount() == 0) {
+        forms::MsgBox(selectDirectory);
+        return;
+    }
+    BatchRun run(running);
+    runBatch([&] {
+        platform::ConsoleTyper& console = sketchup::consoleTyper();
+        console.activate();
+        const std::int32_t count = list.ListCount();
+        for (std::int32_t i = 0; i < count && i <= lastEntry; ++i) {
+            if (i >= list.ListCount()) {
+                return;
+            }
+            sendEntry(console, i);
+        }
+    });
+}
+
 // A file that went away since it was listed is skipped: it would become a material
 // without a texture.
 bool stillThere(const QString& path) {
@@ -113,84 +140,50 @@ void FrmVodE::PauseTime2() {
 }
 
 void FrmVodE::Command10_Click() {
-    if (m_batchRunning) {
-        return;
-    }
-    if (File5.ListCount() == 0) {
-        forms::MsgBox(selectDirectory);
-        return;
-    }
-    BatchRun running(m_batchRunning);
-    runBatch([&] {
-        platform::ConsoleTyper& console = sketchup::consoleTyper();
-        console.activate();
-        const std::int32_t count = File5.ListCount();
-        for (std::int32_t i = 0; i < count && i <= lastEntry; ++i) {
-            // The folder may have been read again during a pause: the batch ends with
-            // the list.
-            if (i >= File5.ListCount()) {
-                return;
-            }
-            // Selecting the entry opens the file everywhere and sets PubPath.
-            File5.setListIndex(i);
-            const QString path = PubPath.toText();
-            if (!stillThere(path)) {
-                continue;
-            }
-            // The pattern's extension comes off the name, exactly in case.
-            QString name = forms::Trim(File5.FileName());
-            const QString extension = QString(Combo5.Text()).remove(QLatin1Char('*'));
-            if (!extension.isEmpty()) {
-                name.remove(extension);
-            }
-            textProfileName.setText(name);
-            std::string sizeText;
-            const auto size = sends::readSizeRequest(*this, sizeText);
-            sketchup::typeNewMaterial(console, textProfileName.Text().toStdString(),
-                                      path.toStdString());
-            sketchup::typeSizeIfAsked(console, size);
-            PauseTime();
+    runBatchOver(m_batchRunning, File5, [&](platform::ConsoleTyper& console, std::int32_t i) {
+        // Selecting the entry opens the file everywhere and sets PubPath.
+        File5.setListIndex(i);
+        const QString path = PubPath.toText();
+        if (!stillThere(path)) {
+            return;
         }
+        // The pattern's extension comes off the name, exactly in case.
+        QString name = forms::Trim(File5.FileName());
+        const QString extension = QString(Combo5.Text()).remove(QLatin1Char('*'));
+        if (!extension.isEmpty()) {
+            name.remove(extension);
+        }
+        textProfileName.setText(name);
+        std::string sizeText;
+        const auto size = sends::readSizeRequest(*this, sizeText);
+        sketchup::typeNewMaterial(console, textProfileName.Text().toStdString(),
+                                  path.toStdString());
+        sketchup::typeSizeIfAsked(console, size);
+        PauseTime();
     });
 }
 
 void FrmVodE::Command13_Click() {
-    if (m_batchRunning) {
-        return;
-    }
-    if (List2.ListCount() == 0) {
-        forms::MsgBox(selectDirectory);
-        return;
-    }
-    BatchRun running(m_batchRunning);
     // Materials added by this run: counted once the add block is typed, so that a batch
     // that ends early still shows how many reached SketchUp.
     std::int32_t sent = 0;
-    runBatch([&] {
-        platform::ConsoleTyper& console = sketchup::consoleTyper();
-        console.activate();
-        const std::int32_t count = List2.ListCount();
-        for (std::int32_t i = 0; i < count && i <= lastEntry; ++i) {
-            if (i >= List2.ListCount()) {
-                return;
-            }
-            // The entry is the file's path; its name without the extension and its dot
-            // names the material. A name too short to cut fails this file only.
-            const QString entry = forms::Trim(List2.List(i));
-            const QString fileName = forms::Trim(fileNameOf(entry));
-            if (fileName.size() < extensionLength || !stillThere(entry)) {
-                continue;
-            }
-            textProfileName.setText(forms::RTrim(fileName.left(fileName.size() - extensionLength)));
-            sketchup::typeNewMaterial(console, textProfileName.Text().toStdString(),
-                                      entry.toStdString());
-            ++sent;
-            PauseTime2();
-            std::string sizeText;
-            const auto size = sends::readSizeRequest(*this, sizeText);
-            sketchup::typeSizeIfAsked(console, size);
-            Label8(1).setCaption(sentCaption(sent));
+    runBatchOver(m_batchRunning, List2, [&](platform::ConsoleTyper& console, std::int32_t i) {
+        // The entry is the file's path; its name without the extension and its dot names
+        // the material. A name too short to cut fails this file only.
+        const QString entry = forms::Trim(List2.List(i));
+        const QString fileName = forms::Trim(fileNameOf(entry));
+        if (fileName.size() < extensionLength || !stillThere(entry)) {
+            return;
         }
+        textProfileName.setText(forms::RTrim(fileName.left(fileName.size() - extensionLength)));
+        sketchup::typeNewMaterial(console, textProfileName.Text().toStdString(),
+                                  entry.toStdString());
+        ++sent;
+        PauseTime2();
+        std::string sizeText;
+        const auto size = sends::readSizeRequest(*this, sizeText);
+        sketchup::typeSizeIfAsked(console, size);
+        Label8(1).setCaption(sentCaption(sent));
     });
     if (sent > 0) {
         Label8(1).setCaption(sentCaption(sent));
@@ -209,12 +202,7 @@ void FrmVodE::Command14_Click() {
             c->setVisible(true);
         }
         if (WindowState() == 2) {
-            Frame8.setLeft(Frame4.Left());
-            Frame8.setTop(Frame4.Top() + 2);
-            Frame8.setHeight(300);
-            Frame8.setWidth(262);
-            List2.setWidth(3835);
-            List2.setLeft(50);
+            PlaceSuperBatchMaximized();
         }
         for (const QString& pattern : library::fullPatternList()) {
             Combo5.AddItem(pattern);
