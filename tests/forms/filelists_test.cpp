@@ -183,7 +183,10 @@ TEST_F(FileListsTest, DriveListHasTheMountedVolumesRootFirst) {
 
 TEST_F(FileListsTest, APathNamesTheVolumeThatHoldsIt) {
     Lists f;
-    const QString tmpRoot = QStorageInfo(QDir::tempPath()).rootPath();
+    // Where the mount table does not describe the temporary folder's file system (a
+    // chroot), it lies on the one root.
+    const QStorageInfo tmpVolume(QDir::tempPath());
+    const QString tmpRoot = tmpVolume.isValid() ? tmpVolume.rootPath() : QStringLiteral("/");
     int changes = 0;
     f.drive.Change = [&] { ++changes; };
     f.drive.setDrive(QDir::tempPath());
