@@ -35,11 +35,14 @@ QString fileNameFor(const QString& folder, const QString& nameText, const QStrin
 }
 
 bool isUsableMaterialName(const QString& trimmedName) {
-    return !trimmedName.contains(u'/') && !trimmedName.contains(QChar(u'\0')) &&
-           trimmedName != u"." && trimmedName != u"..";
+    return !trimmedName.isEmpty() && !trimmedName.contains(u'/') &&
+           !trimmedName.contains(QChar(u'\0')) && trimmedName != u"." && trimmedName != u"..";
 }
 
 QString refusedNameMessage(const QString& trimmedName) {
+    if (trimmedName.isEmpty()) {
+        return QStringLiteral("Enter material name before saving");
+    }
     QString shown = trimmedName;
     shown.replace(QChar(u'\0'), QChar(u'?'));
     return QStringLiteral("Cannot save: the material name \"%1\" cannot be a file name "

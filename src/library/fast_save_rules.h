@@ -28,12 +28,13 @@ QString extensionOf(const QString& pattern);
 // -> "/Art_12.jpg").
 QString fileNameFor(const QString& folder, const QString& nameText, const QString& pattern);
 
-// Whether the trimmed material name may become part of a path: no "/" (it would reach
-// into another folder), no NUL (it would cut the name short), and not "." or "..".
-// An empty name is allowed: the file is then named by the extension alone.
+// Whether the trimmed material name may become part of a path: not empty (the file would
+// be named by its extension alone, ".jpg", a hidden file no list shows), no "/" (it would
+// reach into another folder), no NUL (it would cut the name short), and not "." or "..".
 bool isUsableMaterialName(const QString& trimmedName);
 
-// The texts the user sees.
+// The texts the user sees. A refused name is told by what is wrong with it: missing, or
+// unfit for a file name.
 QString refusedNameMessage(const QString& trimmedName);
 QString noWriterMessage(const QString& fileName, const QString& pattern);
 QString overwriteQuestion(const QString& fileName); // "File exists! Overwrite <fn>?"

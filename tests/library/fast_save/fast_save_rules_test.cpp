@@ -56,10 +56,11 @@ TEST(FastSaveRules, WriterIsChosenByTheExactPattern) {
     }
 }
 
-TEST(FastSaveRules, NamesThatWouldLeaveTheFolderAreRefused) {
+TEST(FastSaveRules, NamesThatWouldLeaveTheFolderOrBeHiddenAreRefused) {
     const std::pair<QString, bool> cases[] = {
         {QStringLiteral("Art_12"), true},
-        {QString(), true},
+        // No name: the file would be named by its extension alone, a hidden file.
+        {QString(), false},
         {QStringLiteral("...x"), true},
         {QStringLiteral("a.b"), true},
         {QStringLiteral("a\\b"), true}, // an ordinary character on this system
@@ -72,6 +73,10 @@ TEST(FastSaveRules, NamesThatWouldLeaveTheFolderAreRefused) {
     for (const auto& [name, usable] : cases) {
         EXPECT_EQ(isUsableMaterialName(name), usable) << name.toStdString();
     }
+    EXPECT_EQ(refusedNameMessage(QString()), QStringLiteral("Enter material name before saving"));
+    EXPECT_EQ(refusedNameMessage(QStringLiteral("..")),
+              QStringLiteral("Cannot save: the material name \"..\" cannot be a file name (no "
+                             "\"/\", no NUL character, not \".\" or \"..\")"));
 }
 
 struct FontCase {

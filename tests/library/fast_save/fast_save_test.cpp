@@ -420,7 +420,7 @@ TEST_F(FastSave, APatternWithoutAWriterSaysSoInsteadOfPretendingToSave) {
     EXPECT_TRUE(filesInFolder().isEmpty());
 }
 
-TEST_F(FastSave, NamesThatWouldLeaveTheFolderAreRefusedBeforeAnythingIsAsked) {
+TEST_F(FastSave, NamesThatWouldLeaveTheFolderOrBeHiddenAreRefusedBeforeAnythingIsAsked) {
     const QString inner = path(QStringLiteral("sub"));
     ASSERT_TRUE(QDir().mkdir(inner));
     // A file the refused names would reach: it must be neither asked about nor replaced.
@@ -432,16 +432,24 @@ TEST_F(FastSave, NamesThatWouldLeaveTheFolderAreRefusedBeforeAnythingIsAsked) {
     AnsweringMessages messages;
     const forms::ServicesScope scope(forms::Services{.messages = &messages});
     setPattern(QStringLiteral("*.png"));
-    for (const QString& name : {QStringLiteral("sub/Art_12"), QStringLiteral(" .. "),
-                                QStringLiteral("."), QStringLiteral("Art") + QChar(u'\0')}) {
+    const QString leaves = QStringLiteral("Cannot save: the material name");
+    // An empty or blank name would give a file named ".png", which no list shows.
+    const QString empty = QStringLiteral("Enter material name before saving");
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("sub/Art_12"), leaves},
+        {QStringLiteral(" .. "), leaves},
+        {QStringLiteral("."), leaves},
+        {QStringLiteral("Art") + QChar(u'\0'), leaves},
+        {QString(), empty},
+        {QStringLiteral("   "), empty},
+    };
+    for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name.toStdString());
         messages.prompts.clear();
         setName(name);
         fastSave();
         ASSERT_EQ(messages.prompts.size(), 1);
-        EXPECT_TRUE(
-            messages.prompts[0].startsWith(QStringLiteral("Cannot save: the material name")))
-            << messages.prompts[0].toStdString();
+        EXPECT_TRUE(messages.prompts[0].startsWith(message)) << messages.prompts[0].toStdString();
         expectLabelsUntouched();
     }
     EXPECT_EQ(readAll(inner + QStringLiteral("/Art_12.png")), QByteArray("old"));
