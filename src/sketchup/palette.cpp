@@ -162,8 +162,8 @@ void FrmVodE::picSmall_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, fl
 }
 
 void FrmVodE::cmdColor_Click(std::int16_t Index) {
-    // The slot's text as the user left it: a colour triple is typed as it stands,
-    // anything else only ever as a Ruby string.
+    // The slot's text as the user left it: a colour triple is typed with its numbers in
+    // plain decimal, anything else only ever as a Ruby string.
     sends::runSend([&] {
         sketchup::sendColouredFace(sketchup::consoleTyper(), Text2x(Index).Text().toStdString());
     });

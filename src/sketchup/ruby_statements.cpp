@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "platform/x11/console_typer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -167,43 +168,57 @@ std::string colourText(std::uint32_t colour) {
 namespace {
 
 // Three integers, each with an optional sign, separated by commas; blanks may stand
-// before and after each of them.
-bool isColourTriple(std::string_view text) {
+// before and after each of them. Such a text comes back with each number in plain
+// decimal, since Ruby reads a leading zero as octal ("010" is 8, "08" does not parse):
+// leading zeros go, the sign stays, and minus zero is "0". The blanks stay where they
+// stand. Any other text gives nothing.
+std::optional<std::string> plainColourTriple(std::string_view text) {
+    std::string plain;
     std::size_t i = 0;
-    auto skipBlanks = [&] {
+    auto copyBlanks = [&] {
         while (i < text.size() && text[i] == ' ') {
-            ++i;
+            plain += text[i++];
         }
     };
     for (int part = 0; part < 3; ++part) {
-        skipBlanks();
+        copyBlanks();
         if (part > 0) {
             if (i == text.size() || text[i] != ',') {
-                return false;
+                return std::nullopt;
             }
-            ++i;
-            skipBlanks();
+            plain += text[i++];
+            copyBlanks();
         }
+        char sign = 0;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            ++i;
+            sign = text[i++];
         }
         const std::size_t digitsStart = i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
             ++i;
         }
         if (i == digitsStart) {
-            return false;
+            return std::nullopt;
         }
+        // Leading zeros go, but a number of zeros only keeps its last one.
+        std::string_view digits = text.substr(digitsStart, i - digitsStart);
+        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        if (sign != 0 && !(sign == '-' && digits == "0")) {
+            plain += sign;
+        }
+        plain += digits;
     }
-    skipBlanks();
-    return i == text.size();
+    copyBlanks();
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    return plain;
 }
 
 } // namespace
 
 std::string colouredFaceBlock(std::string_view slotText) {
-    const std::string colour =
-        isColourTriple(slotText) ? std::string(slotText) : rubyStringLiteral(slotText);
+    const std::string colour = plainColourTriple(slotText).value_or(rubyStringLiteral(slotText));
     return joinLines({"model = Sketchup::active_model", "model.entities.count", "pt1 = [1,1,0]",
                       "pt2 = [2,1,0]", "pt3 = [2,2,0]", "pt4 = [1,2,0]",
                       "entities = model.entities",

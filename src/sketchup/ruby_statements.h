@@ -47,8 +47,10 @@ std::string colourText(std::uint32_t colour);
 // The coloured face: a 1 x 1 square at (1,1)-(2,2) in the ground plane, added again on
 // every send, with the slot's colour on both sides. A slot text made only of three
 // integers (each may carry a sign) separated by commas, with blanks around them, is
-// typed as it stands ("255,128,0" gives Sketchup::Color.new 255,128,0); any other text,
-// the empty one included, goes in as a string literal and can never run as code.
+// typed with each number in plain decimal, so that Ruby reads the numbers the slot shows
+// ("255,128,0" gives Sketchup::Color.new 255,128,0; "010,020,030" gives 10,20,30, not
+// octal); any other text, the empty one included, goes in as a string literal and can
+// never run as code.
 std::string colouredFaceBlock(std::string_view slotText);
 
 // The unit factors of the size options, in the order the options are tested:

@@ -162,6 +162,32 @@ TEST(RubyStatements, ColouredFaceTypesAColourTripleAsItStandsAndAnythingElseAsAS
     }
 }
 
+// Ruby reads a number with a leading zero as octal ("010" is 8, "08" does not parse): each
+// number of a triple is typed in plain decimal, so Ruby gets the numbers the slot shows.
+TEST(RubyStatements, ColourTripleNumbersAreTypedInPlainDecimal) {
+    struct Case {
+        const char* slot;
+        const char* colour;
+    } cases[] = {
+        {"010,020,030", "10,20,30"},
+        {"08,09,0", "8,9,0"},
+        {"000,00,0", "0,0,0"},
+        {"0255,0128,00", "255,128,0"},
+        {"100,200,250", "100,200,250"}, // zeros that are not leading stay
+        // The sign stays, but minus zero is just zero.
+        {"-007,+009,-0", "-7,+9,0"},
+        {"-000,+000,+05", "0,+0,+5"},
+        // Blanks stand where they stood.
+        {" 012 , -03,+040 ", " 12 , -3,+40 "},
+        // Anything but a triple of integers is still a string.
+        {"01.5,2,3", R"("01.5,2,3")"},
+        {"0x10,0,0", R"("0x10,0,0")"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sketchup::colouredFaceBlock(c.slot), faceBlock(c.colour)) << c.slot;
+    }
+}
+
 TEST(RubyStatements, RubyPaintsTheFaceAndRunsNoCodeOfASlotText) {
     std::filesystem::remove("/tmp/rarevo-pwned");
     const std::string hostile = "0,0,0; system(\"touch /tmp/rarevo-pwned\")";

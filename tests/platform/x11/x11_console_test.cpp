@@ -58,6 +58,21 @@ TEST_F(X11Console, NamesPathsAndSizesArriveInRubyAsSent) {
     EXPECT_FALSE(std::filesystem::exists("/tmp/rarevo-pwned"));
 }
 
+// A slot's colour reaches Ruby as the numbers the user sees, leading zeros and all.
+TEST_F(X11Console, AColourTripleArrivesInRubyAsTheNumbersShown) {
+    startConsole();
+    X11ConsoleTyper typer;
+    sketchup::sendColouredFace(typer, "010,020,030");
+    sketchup::sendColouredFace(typer, "08, -0,+09");
+    const std::string square = "[[1, 1, 0], [2, 1, 0], [2, 2, 0], [1, 2, 0]]";
+    const std::vector<Record> expected = {
+        {"face", square},         {"color", "[10, 20, 30]"}, {"front", "[10, 20, 30]"},
+        {"back", "[10, 20, 30]"}, {"face", square},          {"color", "[8, 0, 9]"},
+        {"front", "[8, 0, 9]"},   {"back", "[8, 0, 9]"},
+    };
+    EXPECT_EQ(waitForEffects(expected.size()), expected);
+}
+
 TEST_F(X11Console, NoConsoleWindowIsErrorFiveAndNothingIsTyped) {
     startOtherWindow();
     focusOther();
