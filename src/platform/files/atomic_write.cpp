@@ -13,44 +13,41 @@ namespace platform::files {
 namespace {
 
 struct PathParts {
-    std::string folder;       // "." for a bare name, "/" for a name in the root
-    std::string folderPrefix; // what goes before a name in the same folder ("" or ".../")
+    std::string folder; // "." for a bare name, "/" for a name in the root
     std::string name;
 };
 
 PathParts split(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
-        return {".", "", path};
+        return {".", path};
     }
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(0, slash + 1),
-            path.substr(slash + 1)};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// The first bytes of a UTF-8 name, never cutting a character in two.
-std::string utf8Prefix(const std::string& text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) {
-        return text;
-    }
-    std::size_t end = maxBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-        --end;
-    }
-    return text.substr(0, end);
-}
-
-// A hidden name that says who left it and for which file, unique by process, counter
-// and clock. It stays well under the file systems' 255-byte limit whatever the length of
-// the target's name.
-std::string temporaryName(const PathParts& parts) {
+// A hidden name that says which program left it, unique by process, counter and clock.
+// It has one short length whatever the target's name (38 bytes), so it fits wherever the
+// target's name fits; it is made relative to the folder, so the length of the folder's
+// path does not count either.
+std::string temporaryName() {
     static std::atomic<unsigned> counter{0};
     const auto ticks = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
-    char unique[64];
-    std::snprintf(unique, sizeof unique, "-%x-%x-%llx.tmp", static_cast<unsigned>(getpid()),
-                  counter.fetch_add(1), ticks & 0xFFFFFFFFull);
-    return parts.folderPrefix + ".rarevo-" + utf8Prefix(parts.name, 160) + unique;
+    char name[64];
+    std::snprintf(name, sizeof name, ".rarevo-%08x-%08x-%08llx.tmp",
+                  static_cast<unsigned>(getpid()), counter.fetch_add(1), ticks & 0xFFFFFFFFull);
+    return name;
 }
+
+// An open descriptor, closed when it goes out of scope.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
 
 bool isFolder(const std::string& path) {
     struct stat info {};
@@ -79,11 +76,11 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-// Gives the complete temporary file the target's name without ever replacing a file
-// that has it: a rename that refuses to replace, else a hard link, else a placeholder.
-// Returns 0 or the errno.
-int publishWithoutReplacing(const std::string& temporary, const std::string& path) {
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+// Gives the complete temporary file (named relative to folderFd) the target's name
+// without ever replacing a file that has it: a rename that refuses to replace, else a hard
+// link, else a placeholder. Returns 0 or the errno.
+int publishWithoutReplacing(int folderFd, const std::string& temporary, const std::string& path) {
+    if (::renameat2(folderFd, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     const int renameError = errno;
@@ -91,15 +88,15 @@ int publishWithoutReplacing(const std::string& temporary, const std::string& pat
         renameError != EOPNOTSUPP) {
         return renameError;
     }
-    if (::link(temporary.c_str(), path.c_str()) == 0) {
-        ::unlink(temporary.c_str());
+    if (::linkat(folderFd, temporary.c_str(), AT_FDCWD, path.c_str(), 0) == 0) {
+        ::unlinkat(folderFd, temporary.c_str(), 0);
         return 0;
     }
     const int linkError = errno;
     if (linkError != EPERM && linkError != ENOTSUP && linkError != EOPNOTSUPP) {
         return linkError;
     }
-    return detail::publishOverPlaceholder(temporary, path);
+    return detail::publishOverPlaceholder(folderFd, temporary, path);
 }
 
 } // namespace
@@ -167,7 +164,7 @@ WriteResult failureOf(const std::string& path, int error, Stage stage) {
     return {status, error, message};
 }
 
-int publishOverPlaceholder(const std::string& temporary, const std::string& path) {
+int publishOverPlaceholder(int folderFd, const std::string& temporary, const std::string& path) {
     // The placeholder is never written into: it only holds the name, empty, for the
     // instant until the rename puts the complete file in its place.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -177,7 +174,7 @@ int publishOverPlaceholder(const std::string& temporary, const std::string& path
     struct stat placeholder {};
     const bool known = ::fstat(fd, &placeholder) == 0;
     ::close(fd);
-    if (::rename(temporary.c_str(), path.c_str()) == 0) {
+    if (::renameat(folderFd, temporary.c_str(), AT_FDCWD, path.c_str()) == 0) {
         return 0;
     }
     const int error = errno;
@@ -210,13 +207,19 @@ WriteResult writeFileAtomically(const std::string& path, std::span<const std::ui
         return detail::failureOf(path, EEXIST, Stage::Create);
     }
 
+    // The temporary file is named relative to the folder, so that it can be made wherever
+    // the target can, however long the folder's path.
+    const Descriptor folder{::open(parts.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd < 0) {
+        return detail::failureOf(path, errno, Stage::Create);
+    }
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryName(parts);
+        temporary = temporaryName();
         // O_EXCL never reuses a stranger's file; the mode is that of any new file, 0666
         // less the umask, which open applies itself.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::openat(folder.fd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
             return detail::failureOf(path, errno, Stage::Create);
         }
@@ -230,7 +233,7 @@ WriteResult writeFileAtomically(const std::string& path, std::span<const std::ui
     }
 
     const auto abandon = [&](int error, Stage stage) {
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder.fd, temporary.c_str(), 0);
         return detail::failureOf(path, error, stage);
     };
     // The data must be on the disk before the name points at it: otherwise a crash right
@@ -245,14 +248,14 @@ WriteResult writeFileAtomically(const std::string& path, std::span<const std::ui
     }
 
     if (onExisting == OnExisting::Refuse) {
-        int error = publishWithoutReplacing(temporary, path);
+        int error = publishWithoutReplacing(folder.fd, temporary, path);
         if (error != 0) {
             if (error == EEXIST && namesAFolder(path)) {
                 error = EISDIR;
             }
             return abandon(error, Stage::Publish);
         }
-    } else if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    } else if (::renameat(folder.fd, temporary.c_str(), AT_FDCWD, path.c_str()) != 0) {
         return abandon(errno, Stage::Publish);
     }
 

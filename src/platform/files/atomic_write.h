@@ -1,8 +1,9 @@
 #pragma once
 
 // The one writer of whole files. The bytes go to a new hidden temporary file in the
-// target's folder (".rarevo-<name>-<unique>.tmp", so whoever finds one left by a crash
-// can tell what it was), are flushed to the disk, and only then take the target's name:
+// target's folder (".rarevo-<unique>.tmp", so whoever finds one left by a crash can tell
+// which program left it; short and of one length, so that it fits wherever the target's
+// name does), are flushed to the disk, and only then take the target's name:
 // the name shows the old file or the complete new one, never a part. A failed write
 // removes its temporary file and changes nothing else. The process's umask is never
 // touched.
@@ -59,9 +60,10 @@ WriteResult failureOf(const std::string& path, int error, Stage stage);
 
 // The last resort of Refuse on file systems that can neither rename without replacing
 // nor make hard links: the name is claimed by an empty placeholder created exclusively,
-// then the complete temporary file is renamed over it. Returns 0 or the errno (EEXIST:
-// the name is taken). Exposed for tests; the writer calls it only on such file systems.
-int publishOverPlaceholder(const std::string& temporary, const std::string& path);
+// then the complete temporary file (named relative to folderFd, or a path with
+// AT_FDCWD) is renamed over it. Returns 0 or the errno (EEXIST: the name is taken).
+// Exposed for tests; the writer calls it only on such file systems.
+int publishOverPlaceholder(int folderFd, const std::string& temporary, const std::string& path);
 } // namespace detail
 
 } // namespace platform::files

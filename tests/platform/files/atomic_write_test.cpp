@@ -1,8 +1,11 @@
 #include "platform/files/atomic_write.h"
 #include "platform/image_writers/test_images.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -160,30 +163,64 @@ TEST(AtomicWrite, RefuseLeavesEveryExistingNameAlone) {
 }
 
 // A temporary file is hidden and tells whoever finds one (left by a crash) which program
-// made it and for which file; a long name is shortened to fit the file system, at a
-// character boundary.
-TEST(AtomicWrite, TemporaryNamesAreHiddenAndSayWhatTheyWereFor) {
+// made it. Its name is short and of one length whatever the target's name, so it fits
+// wherever the target's name fits: a name of 255 bytes, the most a file system takes,
+// is written too.
+TEST(AtomicWrite, TemporaryNamesAreHiddenShortAndOfOneLength) {
     TemporaryFolder folder;
-    std::string longName;
+    std::string twoByteName;
     for (int i = 0; i < 120; ++i) {
-        longName += "\xC3\xA9"; // é, two bytes
+        twoByteName += "\xC3\xA9"; // é, two bytes
     }
-    longName += ".png"; // 244 bytes: fits, but a temporary name around it would not
-    for (const std::string& name : {std::string("Art_12.jpg"), longName}) {
+    twoByteName += ".png"; // 244 bytes
+    const std::string longest = std::string(251, 'n') + ".jpg";
+    std::vector<std::size_t> lengths;
+    for (const std::string& name : {std::string("Art_12.jpg"), twoByteName, longest}) {
         const CreatedNames created(folder.path().string());
-        ASSERT_TRUE(writeFileAtomically(folder.file(name), bytesOf("x")).ok());
+        for (const OnExisting way : {OnExisting::Replace, OnExisting::Refuse}) {
+            std::filesystem::remove(folder.file(name)); // Refuse needs a free name
+            const auto result = writeFileAtomically(folder.file(name), bytesOf("x"), way);
+            ASSERT_TRUE(result.ok()) << name.size() << " bytes: " << result.message;
+        }
         const std::vector<std::string> names = created.names();
-        ASSERT_EQ(names.size(), 1u);
-        const std::string& temporary = names[0];
-        EXPECT_EQ(temporary.rfind(".rarevo-", 0), 0u) << temporary;
-        EXPECT_LE(temporary.size(), 255u);
-        EXPECT_EQ(temporary.substr(temporary.size() - 4), ".tmp") << temporary;
-        const std::string shown = temporary.substr(8, std::min<std::size_t>(name.size(), 160));
-        EXPECT_EQ(name.compare(0, shown.size(), shown), 0) << temporary;
-        EXPECT_NE(static_cast<unsigned char>(temporary[8 + shown.size()]) & 0xC0, 0x80u)
-            << "a character was cut";
+        ASSERT_EQ(names.size(), 2u); // the targets are renamed into place, not created
+        for (const std::string& temporary : names) {
+            EXPECT_EQ(temporary.rfind(".rarevo-", 0), 0u) << temporary;
+            EXPECT_EQ(temporary.substr(temporary.size() - 4), ".tmp") << temporary;
+            lengths.push_back(temporary.size());
+        }
     }
-    EXPECT_EQ(folder.entries().size(), 2u);
+    EXPECT_EQ(std::count(lengths.begin(), lengths.end(), lengths[0]), std::ssize(lengths));
+    EXPECT_EQ(folder.entries().size(), 3u);
+}
+
+// The temporary file is made in the target's folder, not by a path of its own: a target
+// whose path is as long as the system takes (PATH_MAX - 1 bytes) is written as well, in
+// every way, and leaves no temporary behind.
+TEST(AtomicWrite, ATargetWhosePathIsAsLongAsTheSystemTakesIsWritten) {
+    TemporaryFolder folder;
+    const std::string name = "Art_12.jpg";
+    std::filesystem::path deep = folder.path();
+    const std::size_t wanted = PATH_MAX - 1 - 1 - name.size(); // the folder's own length
+    while (deep.string().size() < wanted) {
+        const std::size_t left = wanted - deep.string().size() - 1;
+        // Parts of 200 bytes, and the rest (50 to 250 bytes) as the last one.
+        const std::size_t part = left > 250 ? 200 : left;
+        deep /= std::string(part, 'd');
+        ASSERT_EQ(::mkdir(deep.c_str(), 0755), 0) << deep.string().size();
+    }
+    const std::string path = (deep / name).string();
+    ASSERT_EQ(path.size(), std::size_t(PATH_MAX - 1));
+    for (const OnExisting way :
+         {OnExisting::Refuse, OnExisting::Replace, OnExisting::ReplaceKeepingMode}) {
+        const std::vector<std::uint8_t> content = bytesOf("bytes " + std::to_string(int(way)));
+        const auto result = writeFileAtomically(path, content, way);
+        ASSERT_TRUE(result.ok()) << result.message;
+        EXPECT_EQ(readFile(path), content);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(deep),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 // The last resort of Refuse takes the name with an empty placeholder and renames the
@@ -192,18 +229,21 @@ TEST(AtomicWrite, ThePlaceholderFallbackNeverReplacesAndNeverWritesIntoTheName) 
     TemporaryFolder folder;
     const std::string temporary = folder.file(".rarevo-a.jpg-1.tmp");
     writeFile(temporary, "complete");
-    EXPECT_EQ(platform::files::detail::publishOverPlaceholder(temporary, folder.file("a.jpg")), 0);
+    EXPECT_EQ(
+        platform::files::detail::publishOverPlaceholder(AT_FDCWD, temporary, folder.file("a.jpg")),
+        0);
     EXPECT_EQ(readFile(folder.file("a.jpg")), bytesOf("complete"));
     EXPECT_FALSE(std::filesystem::exists(temporary));
 
     writeFile(temporary, "second");
-    EXPECT_EQ(platform::files::detail::publishOverPlaceholder(temporary, folder.file("a.jpg")),
-              EEXIST);
+    EXPECT_EQ(
+        platform::files::detail::publishOverPlaceholder(AT_FDCWD, temporary, folder.file("a.jpg")),
+        EEXIST);
     EXPECT_EQ(readFile(folder.file("a.jpg")), bytesOf("complete"));
     EXPECT_EQ(readFile(temporary), bytesOf("second")) << "the caller removes its temporary";
 
     // A placeholder whose rename fails is taken away again.
-    EXPECT_EQ(platform::files::detail::publishOverPlaceholder(folder.file("gone.tmp"),
+    EXPECT_EQ(platform::files::detail::publishOverPlaceholder(AT_FDCWD, folder.file("gone.tmp"),
                                                               folder.file("b.jpg")),
               ENOENT);
     EXPECT_FALSE(std::filesystem::exists(folder.file("b.jpg")));
