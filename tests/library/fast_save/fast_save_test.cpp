@@ -344,6 +344,55 @@ TEST_F(FastSave, ANameTooLongForTheFileSystemIsToldInWordsWithTheFileName) {
     EXPECT_TRUE(filesInFolder().isEmpty());
 }
 
+// A name of 255 bytes, the most a file system takes, is saved in every format; one byte
+// more is told as too long, and nothing is written. Bytes count, not characters: the
+// names are mostly two-byte characters.
+TEST_F(FastSave, ANameOf255BytesIsSavedInEveryFormatAndOneOf256IsTooLong) {
+    AnsweringMessages messages;
+    const forms::ServicesScope scope(forms::Services{.messages = &messages});
+    const auto nameOfBytes = [](qsizetype bytes) {
+        QString name = QStringLiteral("Art_");
+        while (name.toUtf8().size() + 2 <= bytes) {
+            name += QChar(0x00E9); // é
+        }
+        if (name.toUtf8().size() < bytes) {
+            name += u'n';
+        }
+        return name;
+    };
+    for (const Format& format : writingFormats) {
+        SCOPED_TRACE(format.pattern);
+        setPattern(QString::fromUtf8(format.pattern));
+        const qsizetype extensionBytes = extensionOf(format).size();
+        const QString tooLong = nameOfBytes(256 - extensionBytes);
+        ASSERT_EQ((tooLong + extensionOf(format)).toUtf8().size(), 256);
+        messages.prompts.clear();
+        setName(tooLong);
+        fastSave();
+        ASSERT_EQ(messages.prompts.size(), 1) << messages.prompts.join(u'|').toStdString();
+        EXPECT_TRUE(messages.prompts[0].contains(QStringLiteral("\"") +
+                                                 path(tooLong + extensionOf(format)) +
+                                                 QStringLiteral("\": the name is too long")))
+            << messages.prompts[0].toStdString();
+        expectLabelsUntouched();
+        EXPECT_TRUE(filesInFolder().isEmpty());
+    }
+    for (const Format& format : writingFormats) {
+        SCOPED_TRACE(format.pattern);
+        setPattern(QString::fromUtf8(format.pattern));
+        const QString name = nameOfBytes(255 - extensionOf(format).size());
+        const QString file = name + extensionOf(format);
+        ASSERT_EQ(file.toUtf8().size(), 255);
+        messages.prompts.clear();
+        setName(name);
+        fastSave();
+        EXPECT_TRUE(messages.prompts.isEmpty()) << messages.prompts.join(u'|').toStdString();
+        EXPECT_EQ(pictureSizeIn(format, path(file)), QSize(37, 23));
+        EXPECT_EQ(window.Label2(1).Caption(), QStringLiteral("Last Save: ") + file);
+    }
+    EXPECT_EQ(filesInFolder().size(), std::size(writingFormats)) << "no temporary file is left";
+}
+
 TEST_F(FastSave, AFolderThatTakesNoFilesIsReportedAndNothingChanges) {
     // A folder removed after it was listed: the save cannot create its file.
     setPattern(QStringLiteral("*.png"));
