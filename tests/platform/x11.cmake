@@ -12,8 +12,12 @@ rarevo_test(rarevo_x11_test
             ${CMAKE_CURRENT_LIST_DIR}/x11/x11_key_poll_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/x11/x11_window_state_test.cpp
     LIBS rarevo_x11 rarevo_rubyscript
-    X11)
+    X11 LEAKS)
 add_dependencies(rarevo_x11_test rarevo_window_standin rarevo_focus_thief)
+# The console test counts the libxdo handles the typer starts and frees.
+target_include_directories(rarevo_x11_test PRIVATE ${RAREVO_XDO_INCLUDE_DIR})
+target_link_options(rarevo_x11_test PRIVATE
+    -Wl,--wrap=xdo_new_with_opened_display -Wl,--wrap=xdo_free)
 target_compile_definitions(rarevo_x11_test PRIVATE
     RAREVO_STANDIN_RB="${PROJECT_SOURCE_DIR}/tests/sketchup/sketchup_standin.rb"
     RAREVO_WINDOW_STANDIN="$<TARGET_FILE:rarevo_window_standin>"

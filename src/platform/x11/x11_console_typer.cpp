@@ -85,14 +85,14 @@ void X11ConsoleTyper::activate() {
         notActivated("The \"" + m_options.title + "\" window did not get the keyboard focus");
     }
 
-    // The keyboard map is read when libxdo starts: a fresh one per activation follows
-    // layout changes made in between. Typing goes through XTest (CURRENTWINDOW).
-    if (s.xdo) {
-        xdo_free(s.xdo);
-    }
-    s.xdo = xdo_new_with_opened_display(s.display, nullptr, 0);
+    // Typing goes through XTest (CURRENTWINDOW). libxdo loses a little memory for good
+    // with every handle it starts, so one handle, freed with the state, serves the
+    // typer's whole life; it reads the keyboard map once, when it starts.
     if (!s.xdo) {
-        notActivated("Keyboard input cannot be simulated on this display");
+        s.xdo = xdo_new_with_opened_display(s.display, nullptr, 0);
+        if (!s.xdo) {
+            notActivated("Keyboard input cannot be simulated on this display");
+        }
     }
     s.console = console;
 }

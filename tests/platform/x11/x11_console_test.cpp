@@ -8,6 +8,38 @@
 
 #include <iostream>
 
+extern "C" {
+#include <xdo.h>
+}
+
+// The libxdo handles this test program starts and frees: it is linked with
+// --wrap=xdo_new_with_opened_display and --wrap=xdo_free, so that the typer's calls of
+// libxdo come through these two first.
+namespace {
+int xdoHandlesStarted = 0;
+int xdoHandlesFreed = 0;
+} // namespace
+
+extern "C" {
+xdo_t* __real_xdo_new_with_opened_display(Display* display, const char* name, int closeDisplay);
+void __real_xdo_free(xdo_t* xdo);
+
+xdo_t* __wrap_xdo_new_with_opened_display(Display* display, const char* name, int closeDisplay) {
+    xdo_t* xdo = __real_xdo_new_with_opened_display(display, name, closeDisplay);
+    if (xdo) {
+        ++xdoHandlesStarted;
+    }
+    return xdo;
+}
+
+void __wrap_xdo_free(xdo_t* xdo) {
+    if (xdo) {
+        ++xdoHandlesFreed;
+    }
+    __real_xdo_free(xdo);
+}
+}
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -114,6 +146,32 @@ TEST_F(X11Console, AWindowThatTakesTheFocusReceivesNoKeystroke) {
     auto lines = standin::readRecords(records());
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], (Record{"line", "model = Sketchup::active_model"}));
+}
+
+// libxdo loses a little memory for good with every handle it starts: a typer starts one
+// handle, whatever the number of activations, also after the console lost the focus,
+// and frees it when it goes.
+TEST_F(X11Console, ATyperStartsOneLibxdoHandleForItsWholeLife) {
+    startConsole();
+    startOtherWindow();
+    const int startedBefore = xdoHandlesStarted;
+    const int freedBefore = xdoHandlesFreed;
+    {
+        X11ConsoleTyper typer;
+        for (int i = 0; i < 4; ++i) {
+            focusOther();
+            typer.activate();
+            typer.type(std::to_string(i) + "\r");
+        }
+        EXPECT_EQ(xdoHandlesStarted - startedBefore, 1);
+        EXPECT_EQ(xdoHandlesFreed - freedBefore, 0);
+    }
+    EXPECT_EQ(xdoHandlesFreed - freedBefore, 1);
+
+    // The one handle typed every send.
+    x11test::waitUntil([&] { return standin::readRecords(records()).size() >= 4; }, 10s);
+    std::vector<Record> expected = {{"line", "0"}, {"line", "1"}, {"line", "2"}, {"line", "3"}};
+    EXPECT_EQ(standin::readRecords(records()), expected);
 }
 
 // Another client moves the focus between the console and another window all the time,
