@@ -450,7 +450,9 @@ ScrollBar::ScrollBar(Container& container, QString name, Orientation orientation
     auto* bar = static_cast<QScrollBar*>(m_widget.data());
     QObject::connect(bar, &QScrollBar::valueChanged, bar,
                      qtSlot([this, bar](int v) { userScrolled(v, bar->isSliderDown()); }));
-    // Dragging the thumb raises Scroll as it moves and Change once it is let go.
+    // Dragging the thumb raises Scroll as it moves and, once it is let go, Change when the
+    // value is not the one it had at the press.
+    QObject::connect(bar, &QScrollBar::sliderPressed, bar, qtSlot([this] { userPressedThumb(); }));
     QObject::connect(bar, &QScrollBar::sliderReleased, bar,
                      qtSlot([this, bar] { userScrolled(bar->value(), false); }));
     sync();
@@ -481,21 +483,30 @@ void ScrollBar::setValue(std::int16_t v) {
     fire(Change);
 }
 
+void ScrollBar::userPressedThumb() {
+    m_valueAtPress = m_value;
+}
+
 void ScrollBar::userScrolled(int value, bool tracking) {
+    const std::int16_t v = static_cast<std::int16_t>(value);
     if (tracking) {
-        if (value != m_value) {
-            m_value = static_cast<std::int16_t>(value);
+        if (v != m_value) {
+            m_value = v;
             fire(Scroll);
         }
         return;
     }
-    const std::int16_t v = static_cast<std::int16_t>(value);
-    if (v == m_value) {
-        // Scrolled while tracking: the final value still counts as a change.
-        fire(Change);
-        return;
+    // The value the user started from: that at the press of a thumb now let go (the drag
+    // has already moved m_value along), else the present one.
+    const std::int16_t before = m_valueAtPress.value_or(m_value);
+    m_valueAtPress.reset();
+    if (v != m_value) {
+        m_value = v;
+        sync();
     }
-    setValue(v);
+    if (v != before) {
+        fire(Change);
+    }
 }
 
 void ScrollBar::setMin(std::int16_t v) {

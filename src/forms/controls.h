@@ -16,6 +16,7 @@
 #include "forms/picture.h"
 
 #include <QTimer>
+#include <optional>
 
 namespace forms {
 
@@ -170,6 +171,10 @@ public:
     Event Change;
     Event Scroll;
 
+    // The user's thumb: pressed, then moved (tracking) and let go (not tracking). Arrows,
+    // trough and keys scroll without tracking. Change when the value differs from the one
+    // before the user's action.
+    void userPressedThumb();
     void userScrolled(int value, bool tracking);
     bool raisesDblClick() const override { return false; }
 
@@ -178,6 +183,8 @@ private:
     // A new Min or Max moves a value outside the range to its nearer end (Change).
     void keepValueInRange();
     std::int16_t m_value = 0, m_min = 0, m_max = 32767, m_small = 1, m_large = 1;
+    // The value when the user pressed the thumb, until it is let go.
+    std::optional<std::int16_t> m_valueAtPress;
 };
 
 class HScrollBar : public ScrollBar {

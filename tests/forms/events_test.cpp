@@ -1,4 +1,5 @@
 #include "forms/forms.h"
+#include "user_mouse.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -275,6 +277,47 @@ TEST_F(EventsTest, DraggingTheScrollThumbScrollsThenChangesOnce) {
     EXPECT_EQ(f.log,
               (Log{"scroll.Scroll 10", "scroll.Scroll 20", "scroll.Change", "scroll.Change"}));
     EXPECT_EQ(f.scroll.Value(), 21);
+}
+
+// The user's mouse on the thumb: Change only when the value at the release differs from
+// the value at the press, once, after the Scroll events of the drag.
+TEST_F(EventsTest, ReleasingTheThumbChangesOnlyWhenTheValueDiffersFromThePress) {
+    struct Case {
+        const char* what;
+        std::vector<double> moves; // pixels along the bar from the press, then the release
+        bool scrolls;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"bare click", {}, false, false},
+        {"drag away and back", {40, 0}, true, false},
+        {"drag away", {40}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f(tmp.path());
+        f.scroll.setGeometryTwips(0, 0, 4500, 255);
+        f.scroll.setValue(30);
+        f.log.clear();
+        f.scroll.Scroll = [&] { f.log.push_back("scroll.Scroll"); };
+        auto* bar = qobject_cast<QScrollBar*>(f.scroll.widget());
+        ASSERT_NE(bar, nullptr);
+        const QPointF press = formsTest::thumbCentre(bar);
+        std::vector<QPointF> path{press};
+        for (double dx : c.moves) {
+            path.push_back(press + QPointF(dx, 0));
+        }
+        formsTest::drag(bar, path);
+
+        EXPECT_EQ(f.scroll.Value() != 30, c.changes) << "value " << f.scroll.Value();
+        const auto scrolls =
+            static_cast<std::size_t>(std::count(f.log.begin(), f.log.end(), "scroll.Scroll"));
+        EXPECT_EQ(scrolls > 0, c.scrolls);
+        EXPECT_EQ(f.log.size() - scrolls, c.changes ? 1u : 0u);
+        if (c.changes) {
+            EXPECT_EQ(f.log.back(), "scroll.Change");
+        }
+    }
 }
 
 TEST(SkipStepTest, SkipsOnlyTheFailingStep) {

@@ -1,11 +1,15 @@
 #pragma once
 
-// The mouse events Qt delivers to a widget for a user's click and double click, sent
+// The mouse events Qt delivers to a widget for a user's click, double click and drag, sent
 // through the application as the window system's events are.
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWidget>
+#include <vector>
 
 namespace formsTest {
 
@@ -26,6 +30,37 @@ inline void doubleClick(QWidget* widget, QPointF at) {
     click(widget, at);
     sendMouse(widget, QEvent::MouseButtonDblClick, at);
     sendMouse(widget, QEvent::MouseButtonRelease, at);
+}
+
+// The middle of a scroll bar's thumb, where the style draws it for the bar's value.
+inline QPointF thumbCentre(const QScrollBar* bar) {
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal) {
+        opt.state |= QStyle::State_Horizontal;
+    }
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    return QRectF(bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                               QStyle::SC_ScrollBarSlider, bar))
+        .center();
+}
+
+// The user presses the left button at the first point, moves with it held through the
+// others, and lets go at the last.
+inline void drag(QWidget* widget, const std::vector<QPointF>& path) {
+    sendMouse(widget, QEvent::MouseButtonPress, path.front());
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        sendMouse(widget, QEvent::MouseMove, path[i]);
+    }
+    sendMouse(widget, QEvent::MouseButtonRelease, path.back());
 }
 
 } // namespace formsTest

@@ -1,8 +1,10 @@
 // The whole-image operations, the colour shift and Revert on the main window.
 
 #include "app/app_fixture.h"
+#include "forms/user_mouse.h"
 #include "fx_fixture.h"
 
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace fxTest {
@@ -185,6 +187,29 @@ TEST_F(FxWindowTest, ColourShiftCompoundsAndLimits) {
     EXPECT_EQ(canvas(), map(six, [](Rgb c) { return shifted({255, c.g, c.b}, 0, 15, 7); }));
     w.HSColorShift(2).setValue(-255);
     EXPECT_EQ(canvas(), map(six, [](Rgb c) { return shifted({0, c.g, c.b}, 0, 15, 7); }));
+}
+
+// Pressing and releasing a slider's thumb without moving it changes no value, so it
+// shifts nothing: the sliders off 0 are not applied once more.
+TEST_F(FxWindowTest, ABareClickOnASliderThumbShiftsNothing) {
+    paste(sixColours());
+    w.HSColorShift(0).setValue(4);
+    w.HSColorShift(1).setValue(-3);
+    w.HSColorShift(2).setValue(7);
+    const std::vector<Rgb> before = canvas();
+    ASSERT_EQ(before, map(six, [](Rgb c) { return shifted(c, 7, -6, 12); }));
+    for (std::int16_t i = 0; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        auto* bar = qobject_cast<QScrollBar*>(w.HSColorShift(i).widget());
+        ASSERT_NE(bar, nullptr);
+        formsTest::click(bar, formsTest::thumbCentre(bar));
+        formsTest::click(bar, formsTest::thumbCentre(bar));
+        EXPECT_EQ(canvas(), before);
+        EXPECT_EQ(fxBase(), before);
+    }
+    EXPECT_EQ(w.HSColorShift(0).Value(), 4);
+    EXPECT_EQ(w.HSColorShift(1).Value(), -3);
+    EXPECT_EQ(w.HSColorShift(2).Value(), 7);
 }
 
 void moveSliders(app::FrmVodE& w) {

@@ -47,8 +47,28 @@ void forEachRampBlend(const RampRequest& r, const std::function<void(const RampB
     // counter reach its end. The ramp also stops should the counter no longer grow.
     if (range > 0 && std::isfinite(range)) {
         const double step = 256 / range;
+        // The slices advance one line a step, but positions that fall on halves round to
+        // the even line: two slices on one line and none on the next. Slices thinner than
+        // that step would leave the skipped line unblended in the middle of the ramp, so a
+        // slice never lies past the first line the slices before it left uncovered. Nor,
+        // while such a line is left, does it reach past the far edge, where the blend
+        // refuses it: it is drawn back to end at the edge (but not before the start).
+        // Wherever nothing is skipped the slices lie at their own positions.
+        const double length = across ? r.destWidth : r.destHeight;
+        const double thickness =
+            across ? sliceWidth(r.destWidth) : forms::roundHalfEven(r.destHeight / 256 + 1);
+        std::optional<double> uncovered; // the first line no slice covers yet
         for (double i = 1; i <= 256; i += step) {
-            const double p = range / 256 * i + r.start;
+            double p = forms::roundHalfEven(range / 256 * i + r.start);
+            p = std::min(p, uncovered.value_or(p));
+            if (p + thickness > length && uncovered.value_or(p) < length) {
+                p = std::max(length - thickness, r.start);
+            }
+            if (p >= 0 && p + thickness <= length) {
+                uncovered = std::max(uncovered.value_or(p), p + thickness);
+            } else if (!uncovered) {
+                uncovered = p;
+            }
             if (across) {
                 emit(rectOf(p, 0, sliceWidth(r.destWidth), r.destHeight),
                      rectOf(p, 0, sliceWidth(r.srcWidth), r.srcHeight), i - 1, blend);

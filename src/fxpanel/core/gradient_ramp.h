@@ -31,9 +31,10 @@ struct RampBlend {
 // counter i running from 1 in steps of 256 / (end - start) while it is at most 256, a
 // slice lies at [(end - start) / 256 x i + start] with the alpha i - 1; slices across are
 // [width / 256] pixels wide, but at least 1, and slices down [height / 256 + 1] pixels
-// high ([x]: nearest, a half to even). Rectangles are passed as computed, so those
-// reaching past a surface are for the blend to refuse. A rectangle whose numbers do not
-// fit an integer is left out.
+// high ([x]: nearest, a half to even). A slice whose position would leave a line of the
+// destination uncovered (positions on halves skip lines) is drawn back to cover it.
+// Rectangles are otherwise passed as computed, so those reaching past a surface are for
+// the blend to refuse. A rectangle whose numbers do not fit an integer is left out.
 void forEachRampBlend(const RampRequest& request,
                       const std::function<void(const RampBlend&)>& blend);
 
