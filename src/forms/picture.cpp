@@ -72,9 +72,22 @@ QByteArray readPictureFile(const QString& path, const QString& source) {
 
 namespace {
 
-enum class Format { Unknown, Bmp, Jpeg, Gif, Ico, Cur, Png, Tiff };
+enum class Format { Unknown, Bmp, Jpeg, Gif, Ico, Cur, Png, Tiff, Tga };
 
-Format sniff(const QByteArray& d) {
+// TGA has no signature. A file is taken for one only when its name ends in ".tga" and
+// its header describes what Fast Save writes: uncompressed 24-bit true colour without a
+// colour map or alpha bits, rows from the bottom (or from the top), a size that is not
+// empty.
+bool isPlainTga(const QByteArray& d) {
+    if (d.size() < 18) {
+        return false;
+    }
+    const auto u = [&](qsizetype i) { return static_cast<unsigned char>(d[i]); };
+    return u(1) == 0 && u(2) == 2 && u(16) == 24 && (u(17) & ~0x20) == 0 && (u(12) | u(13)) != 0 &&
+           (u(14) | u(15)) != 0;
+}
+
+Format sniff(const QByteArray& d, bool namedTga) {
     const auto u = [&](qsizetype i) { return static_cast<unsigned char>(d[i]); };
     if (d.size() >= 2 && d[0] == 'B' && d[1] == 'M') {
         return Format::Bmp;
@@ -90,6 +103,10 @@ Format sniff(const QByteArray& d) {
     }
     if (d.startsWith(QByteArray("II*\0", 4)) || d.startsWith(QByteArray("MM\0*", 4))) {
         return Format::Tiff;
+    }
+    // Before the icon check, whose few fixed bytes a TGA header can also hold.
+    if (namedTga && isPlainTga(d)) {
+        return Format::Tga;
     }
     if (d.size() >= 6 && u(0) == 0 && u(1) == 0 && u(3) == 0 && (u(2) == 1 || u(2) == 2) &&
         (u(4) | u(5)) != 0) {
@@ -164,6 +181,13 @@ bool looksComplete(Format f, const QByteArray& d) {
         const qint64 rowBytes = ((width * bpp + 31) / 32) * 4;
         return qint64(offBits) + rowBytes * height <= qint64(d.size());
     }
+    case Format::Tga: {
+        // The header, the image id and three bytes for every pixel.
+        const auto u = [&](qsizetype i) { return qint64(static_cast<unsigned char>(d[i])); };
+        const qint64 width = u(12) | (u(13) << 8);
+        const qint64 height = u(14) | (u(15) << 8);
+        return 18 + u(0) + 3 * width * height <= qint64(d.size());
+    }
     default:
         return true;
     }
@@ -203,6 +227,8 @@ QSize declaredSize(Format f, const QByteArray& d) {
             return {};
         }
         return QSize(int(le16(6)), int(le16(8)));
+    case Format::Tga:
+        return QSize(int(le16(12)), int(le16(14)));
     case Format::Jpeg: {
         // Walk the markers up to the first start-of-frame.
         qsizetype i = 2;
@@ -232,6 +258,28 @@ QSize declaredSize(Format f, const QByteArray& d) {
     }
 }
 
+// The pixels of a TGA file that isPlainTga and looksComplete accepted: B, G, R bytes
+// after the header and the image id, rows from the bottom unless the header says top.
+QImage decodeTga(const QByteArray& d, const QString& source) {
+    const auto u = [&](qsizetype i) { return static_cast<unsigned char>(d[i]); };
+    const int width = u(12) | (u(13) << 8);
+    const int height = u(14) | (u(15) << 8);
+    const bool topDown = (u(17) & 0x20) != 0;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) {
+        raise(err::outOfMemory, source);
+    }
+    const auto* pixels = reinterpret_cast<const uchar*>(d.constData()) + 18 + u(0);
+    for (int row = 0; row < height; ++row) {
+        const uchar* src = pixels + qsizetype(row) * width * 3;
+        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(topDown ? row : height - 1 - row));
+        for (int x = 0; x < width; ++x, src += 3) {
+            dst[x] = qRgb(src[2], src[1], src[0]);
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 Picture::Picture(QImage image, Type type) : m_type(type) {
@@ -258,9 +306,10 @@ void setPictureLimits(const PictureLimits& limits) {
     g_limits = limits;
 }
 
-Picture loadPictureFromData(const QByteArray& data) {
+Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
     const QString source = QStringLiteral("LoadPicture");
-    const Format format = sniff(data);
+    const Format format =
+        sniff(data, fileName.endsWith(QLatin1String(".tga"), Qt::CaseInsensitive));
     const char* qtFormat = nullptr;
     switch (format) {
     case Format::Bmp:
@@ -283,6 +332,8 @@ Picture loadPictureFromData(const QByteArray& data) {
         clsTiff reader;
         return decodeTiff(data, reader, source);
     }
+    case Format::Tga:
+        break;
     case Format::Unknown:
         raise(err::invalidPicture, source);
     }
@@ -294,6 +345,9 @@ Picture loadPictureFromData(const QByteArray& data) {
     }
     if (!looksComplete(format, data)) {
         raise(err::invalidPicture, source);
+    }
+    if (format == Format::Tga) {
+        return Picture(decodeTga(data, source));
     }
     QBuffer buffer;
     buffer.setData(data);
@@ -328,7 +382,7 @@ Picture LoadPicture(const QString& path) {
     if (path.isEmpty()) {
         return Picture();
     }
-    return loadPictureFromData(readPictureFile(path, QStringLiteral("LoadPicture")));
+    return loadPictureFromData(readPictureFile(path, QStringLiteral("LoadPicture")), path);
 }
 
 Picture decodeTiff(const QByteArray& data, clsTiff& reader, const QString& source) {

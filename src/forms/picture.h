@@ -57,13 +57,16 @@ const PictureLimits& pictureLimits();
 void setPictureLimits(const PictureLimits& limits);
 
 // Reads a picture by its content (BMP/DIB, JPEG, GIF, ICO, CUR, PNG, and TIFF through
-// the program's own reader, clsTiff), whatever the file name says. An empty path gives no picture.
+// the program's own reader, clsTiff), whatever the file name says. TGA has no signature:
+// a file named .tga whose header is uncompressed 24-bit true colour (what Fast Save
+// writes) is read as one. An empty path gives no picture.
 // Failures raise: 53 file not found (or not a regular file: FIFOs and devices are never opened),
 // 481 invalid picture (unknown format, truncated or corrupt data), 7 out of memory (dimensions
 // beyond the limits). The caller's picture is untouched on failure since nothing is returned.
 Picture LoadPicture(const QString& path = {});
-// The same from bytes in memory (the clipboard, tests).
-Picture loadPictureFromData(const QByteArray& data);
+// The same from bytes in memory (the clipboard, tests); `fileName` is the name of the
+// file they come from, if any, for the TGA check.
+Picture loadPictureFromData(const QByteArray& data, const QString& fileName = {});
 
 // Reads a whole regular file for a picture loader; FIFOs and devices are never opened.
 // Raises 53 (missing or not a regular file), 70 (no permission), 76 (no such folder) or

@@ -68,6 +68,29 @@ QByteArray withThumbnail(const QByteArray& jpeg) {
     return out.left(out.size() - jpeg.size() / 3);
 }
 
+// An uncompressed 24-bit TGA of the image (B, G, R per pixel), rows from the bottom
+// unless topDown, with an image id when one is given.
+QByteArray tgaOf(const QImage& image, bool topDown, const QByteArray& id = {}) {
+    QByteArray b(18, '\0');
+    b[0] = char(id.size());
+    b[2] = 2;
+    qToLittleEndian<quint16>(quint16(image.width()), b.data() + 12);
+    qToLittleEndian<quint16>(quint16(image.height()), b.data() + 14);
+    b[16] = 24;
+    b[17] = topDown ? 0x20 : 0;
+    b += id;
+    for (int row = 0; row < image.height(); ++row) {
+        const int y = topDown ? row : image.height() - 1 - row;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            b += char(qBlue(c));
+            b += char(qGreen(c));
+            b += char(qRed(c));
+        }
+    }
+    return b;
+}
+
 class PictureTest : public ::testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes) {
@@ -89,7 +112,8 @@ TEST_F(PictureTest, LoadsByContentWhateverTheName) {
     const Case cases[] = {{"bmp", "looks_like.jpg", true},
                           {"png", "looks_like.bmp", true},
                           {"jpeg", "looks_like.gif", false},
-                          {"gif", "noextension", true}};
+                          {"gif", "noextension", true},
+                          {"bmp", "looks_like.tga", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         const QString path = write(c.name, encode(letterF(), c.format));
@@ -104,6 +128,25 @@ TEST_F(PictureTest, LoadsByContentWhateverTheName) {
             EXPECT_EQ(p.image().pixel(3, 2), formsTest::red);
             EXPECT_EQ(p.image().pixel(4, 2), formsTest::blue);
         }
+    }
+}
+
+// TGA has no signature: a file named .tga is read as one when its header is
+// uncompressed 24-bit true colour, whichever way its rows run.
+TEST_F(PictureTest, LoadsUncompressedTgaFilesNamedSo) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {{"bottom_up.tga", tgaOf(letterF(), false)},
+                          {"top_down_with_id.TGA", tgaOf(letterF(), true, "an id")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const forms::Picture p = forms::LoadPicture(write(c.name, c.bytes));
+        ASSERT_FALSE(p.isNothing());
+        EXPECT_EQ(p.pictureType(), forms::Picture::Bitmap);
+        ASSERT_EQ(p.image().format(), QImage::Format_RGB32);
+        EXPECT_EQ(p.image(), letterF().convertToFormat(QImage::Format_RGB32));
     }
 }
 
@@ -128,6 +171,14 @@ TEST_F(PictureTest, FailuresRaiseAndKeepTheOldPicture) {
     const QByteArray jpeg = encode(letterF().scaled(64, 64), "jpeg");
     const QByteArray bmp = encode(letterF(), "bmp");
     const QByteArray gif = encode(letterF(), "gif");
+    const QByteArray tga = tgaOf(letterF(), false);
+    QByteArray runLengthTga = tga;
+    runLengthTga[2] = 10;
+    QByteArray hugeTga = tgaOf(QImage(1, 1, QImage::Format_RGB32), false);
+    qToLittleEndian<quint16>(40000, hugeTga.data() + 12);
+    qToLittleEndian<quint16>(40000, hugeTga.data() + 14);
+    QByteArray emptyTga = tga;
+    qToLittleEndian<quint16>(0, emptyTga.data() + 12);
     ASSERT_EQ(mkfifo((dir.path() + "/pipe.jpg").toLocal8Bit().constData(), 0600), 0);
     struct Case {
         const char* what;
@@ -151,6 +202,11 @@ TEST_F(PictureTest, FailuresRaiseAndKeepTheOldPicture) {
         {"huge bmp", write("huge.bmp", bmpClaiming(100000, 100000)), 7},
         {"huge png", write("huge.png", pngClaiming(70000, 70000)), 7},
         {"zero bmp", write("zero.bmp", bmpClaiming(0, 10)), 481},
+        {"tga under another name", write("tga.jpg", tga), 481},
+        {"tga cut in its pixels", write("cut.tga", tga.left(tga.size() - 1)), 481},
+        {"run-length tga", write("rle.tga", runLengthTga), 481},
+        {"huge tga", write("huge.tga", hugeTga), 7},
+        {"empty tga", write("empty.tga", emptyTga), 481},
     };
     struct Box : forms::Form {
         Box() : forms::Form("FrmBox") {}

@@ -1,5 +1,5 @@
-# Tests of rarevo_image_writers: every format read back by its own library and the
-# quantiser's error bounds.
+# Tests of rarevo_image_writers: every format read back by its own library (TIFF by the
+# program's own reader too) and the quantiser's error bounds.
 find_package(PNG REQUIRED)
 find_package(TIFF REQUIRED)
 find_package(GIF REQUIRED)
@@ -11,4 +11,4 @@ target_link_libraries(rarevo_test_image_readers PUBLIC PNG::PNG TIFF::TIFF GIF::
 rarevo_test(image_writers_test
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/image_writers/encoders_test.cpp
-    LIBS rarevo_image_writers rarevo_test_image_readers TIFF::TIFF)
+    LIBS rarevo_image_writers rarevo_test_image_readers rarevo_tiff TIFF::TIFF)

@@ -21,7 +21,7 @@ struct EncodeResult {
 // PNG, 8-bit RGB, not interlaced, libpng's default compression and filters.
 EncodeResult encodePng(const pixels::ConstView& view);
 
-// TIFF, 8-bit RGB, contiguous samples, LZW, top-left orientation.
+// TIFF, 8-bit RGB, contiguous samples, PackBits in strips of one row, top-left orientation.
 EncodeResult encodeTiff(const pixels::ConstView& view);
 
 // GIF with one 256-colour (or smaller) palette and no dithering: the exact colours when

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <tiffio.h>
 
 namespace imagewriters {
@@ -88,6 +89,39 @@ int tiffWarningHandler(TIFF*, void*, const char*, const char*, va_list) {
     return 1;
 }
 
+// PackBits (TIFF 6.0, section 9) of one row, appended to `out`. Runs of three or more
+// equal bytes become run records; everything else goes into literal records of at most
+// 128 bytes. So n bytes never take more than n + ceil(n / 128): each literal record
+// costs one header byte, and every one shorter than 128 bytes, except one at the end of
+// the row, is followed by a run record, which saves at least that byte.
+void packBitsRow(std::span<const std::uint8_t> row, std::vector<std::uint8_t>& out) {
+    const std::size_t n = row.size();
+    std::size_t literalStart = 0;
+    const auto putLiteral = [&](std::size_t end) {
+        while (literalStart < end) {
+            const std::size_t count = std::min<std::size_t>(end - literalStart, 128);
+            out.push_back(static_cast<std::uint8_t>(count - 1));
+            out.insert(out.end(), row.begin() + literalStart, row.begin() + literalStart + count);
+            literalStart += count;
+        }
+    };
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t run = 1;
+        while (i + run < n && run < 128 && row[i + run] == row[i]) {
+            ++run;
+        }
+        if (run >= 3) {
+            putLiteral(i);
+            out.push_back(static_cast<std::uint8_t>(257 - run));
+            out.push_back(row[i]);
+            literalStart = i + run;
+        }
+        i += run;
+    }
+    putLiteral(n);
+}
+
 } // namespace
 
 EncodeResult encodeTiff(const pixels::ConstView& view) {
@@ -118,14 +152,19 @@ EncodeResult encodeTiff(const pixels::ConstView& view) {
               TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3) &&
               TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB) &&
               TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
-              TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW) &&
+              TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_PACKBITS) &&
               TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT) &&
               TIFFSetField(tif, TIFFTAG_XRESOLUTION, 96.0) &&
               TIFFSetField(tif, TIFFTAG_YRESOLUTION, 96.0) &&
               TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH) &&
-              TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+              TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 1);
 
+    // One row per strip, packed by our own encoder: every strip then holds at most
+    // n + ceil(n / 128) bytes for its n bytes of pixels, which is what readers of
+    // PackBits allow a strip.
     std::vector<std::uint8_t> line(static_cast<std::size_t>(view.width) * 3);
+    std::vector<std::uint8_t> packed;
+    packed.reserve(line.size() + line.size() / 128 + 1);
     for (int y = 0; ok && y < view.height; ++y) {
         const std::uint8_t* src = view.row(y);
         std::uint8_t* dst = line.data();
@@ -134,7 +173,11 @@ EncodeResult encodeTiff(const pixels::ConstView& view) {
             dst[1] = src[1];
             dst[2] = src[0];
         }
-        ok = TIFFWriteScanline(tif, line.data(), static_cast<std::uint32_t>(y), 0) == 1;
+        packed.clear();
+        packBitsRow(line, packed);
+        ok = TIFFWriteRawStrip(tif, static_cast<std::uint32_t>(y), packed.data(),
+                               static_cast<tmsize_t>(packed.size())) ==
+             static_cast<tmsize_t>(packed.size());
     }
     // The directory is written by the flush; a failure there is a failure of the file.
     ok = ok && TIFFFlush(tif) == 1;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -210,6 +211,73 @@ TEST_F(FastSave, EveryLosslessFormatReadsBackExactlyByItsOwnLibrary) {
     EXPECT_EQ(window.File5.ListCount(), saved);
     EXPECT_EQ(window.File5.ListIndex(), -1);
     EXPECT_EQ(filesInFolder().size(), saved) << "no temporary file is left behind";
+}
+
+// The largest difference of any channel of any pixel; INT_MAX when the sizes differ.
+int largestDifference(const QImage& got, const QImage& want) {
+    if (got.size() != want.size()) {
+        return INT_MAX;
+    }
+    int worst = 0;
+    for (int y = 0; y < want.height(); ++y) {
+        for (int x = 0; x < want.width(); ++x) {
+            const QRgb a = got.pixel(x, y);
+            const QRgb b = want.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return worst;
+}
+
+// Whatever Fast Save writes opens again: a click on the new file in the file list shows
+// it as the canvas, the material image and the thumbnail, with the pixels that were
+// saved (JPEG within its loss; the lossless formats exactly).
+TEST_F(FastSave, EverySavedFileOpensAgainFromTheFileList) {
+    struct Case {
+        const char* pattern;
+        QImage material;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"*.jpg", smoothImage(), 6},    {"*.jpeg", smoothImage(), 6},
+        {"*.png", indexableImage(), 0}, {"*.tif", indexableImage(), 0},
+        {"*.bmp", indexableImage(), 0}, {"*.gif", indexableImage(), 0},
+        {"*.tga", indexableImage(), 0},
+    };
+    QImage small(3, 2, QImage::Format_RGB32);
+    small.fill(qRgb(1, 2, 3));
+    const forms::Picture before(small);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        setMaterial(c.material);
+        setPattern(QString::fromUtf8(c.pattern));
+        // The list shows the pattern's files, as choosing the pattern makes it.
+        window.File5.setPattern(QString::fromUtf8(c.pattern));
+        fastSave();
+        const QString name = QStringLiteral("Art_12") + QString::fromUtf8(c.pattern + 1);
+        // Every box that the open fills shows another picture before the click.
+        window.picSmall.setPicture(before);
+        window.PicImage.setPicture(before);
+        window.Image1.setPicture(before);
+        window.setPicture(before);
+
+        std::int32_t entry = 0;
+        while (entry < window.File5.ListCount() && window.File5.List(entry) != name) {
+            ++entry;
+        }
+        ASSERT_LT(entry, window.File5.ListCount()) << "not listed: " << name.toStdString();
+        window.File5.userSelected(entry);
+
+        EXPECT_EQ(window.PubPath.toText(), path(name));
+        EXPECT_LE(largestDifference(window.picSmall.Picture().image(), c.material), c.tolerance)
+            << "material image";
+        EXPECT_LE(largestDifference(window.PicImage.Picture().image(), c.material), c.tolerance)
+            << "canvas holder";
+        EXPECT_LE(largestDifference(window.Picture().image(), c.material), c.tolerance) << "canvas";
+        EXPECT_LE(largestDifference(window.Image1.Picture().image(), c.material), c.tolerance)
+            << "thumbnail";
+    }
 }
 
 TEST_F(FastSave, JpegIsQuality100With420SamplingNoCommentAndThePreviewsPixels) {

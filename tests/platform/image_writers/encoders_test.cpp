@@ -1,3 +1,4 @@
+#include "formats/tiff/reader.h"
 #include "platform/image_writers/encoders.h"
 #include "platform/image_writers/quantizer.h"
 #include "platform/image_writers/readers.h"
@@ -34,6 +35,16 @@ const Format formats[] = {
     {"tga", imagewriters::encodeTga, testreaders::readTga, 3},
 };
 
+// Writes the encoder's bytes into the folder as image.<extension>; returns the path.
+std::string writeEncoded(const EncodeResult& encoded, const TemporaryFolder& folder,
+                         const std::string& extension) {
+    const std::string path = folder.file("image." + extension);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(encoded.bytes.data()),
+               static_cast<std::streamsize>(encoded.bytes.size()));
+    return path;
+}
+
 Decoded roundTrip(const Format& format, const DisplayImage& image, const TemporaryFolder& folder) {
     const EncodeResult encoded = format.encode(image.view());
     if (!encoded.ok()) {
@@ -41,11 +52,7 @@ Decoded roundTrip(const Format& format, const DisplayImage& image, const Tempora
         d.error = "encoder: " + encoded.error;
         return d;
     }
-    const std::string path = folder.file(std::string("image.") + format.name);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(encoded.bytes.data()),
-               static_cast<std::streamsize>(encoded.bytes.size()));
-    return format.read(path);
+    return format.read(writeEncoded(encoded, folder, format.name));
 }
 
 class EveryFormat : public ::testing::TestWithParam<Format> {};
@@ -89,10 +96,79 @@ TEST_P(EveryFormat, RefusesAnEmptyView) {
 INSTANTIATE_TEST_SUITE_P(Writers, EveryFormat, ::testing::ValuesIn(formats),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TiffWriter, UsesLzw) {
+// A row of bytes that alternate one single byte with two pairs (a b b c c d e e f f ...):
+// a coder that codes every pair as a run record spends a header byte on each single.
+DisplayImage singlesBetweenPairs(int w, int h) {
+    static const int offsets[5] = {0, 1, 1, 2, 2};
+    DisplayImage image(w, h);
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t bytes[3];
+        for (int x = 0; x < w; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                const int k = 3 * x + c;
+                bytes[c] = static_cast<std::uint8_t>((3 * (k / 5) + offsets[k % 5] + y) % 251);
+            }
+            image.set(x, y,
+                      std::uint32_t{bytes[0]} << 16 | std::uint32_t{bytes[1]} << 8 | bytes[2]);
+        }
+    }
+    return image;
+}
+
+// Each row is a PackBits strip of its own, of at most n + ceil(n / 128) bytes for its n
+// bytes of pixels, as readers of PackBits allow a strip: rows of noise (all literal),
+// of one grey (runs longer than one record) and of singles between pairs. libtiff and
+// the program's own reader both read them back exactly.
+TEST(TiffWriter, PacksEveryRowIntoAStripWithinThePackBitsBound) {
     TemporaryFolder folder;
-    const Decoded d = roundTrip(formats[1], noise(20, 20), folder);
-    EXPECT_EQ(d.compression, COMPRESSION_LZW);
+    DisplayImage grey(300, 2);
+    for (int y = 0; y < grey.height; ++y) {
+        for (int x = 0; x < grey.width; ++x) {
+            grey.set(x, y, x < 290 ? 0x777777 : 0x123456);
+        }
+    }
+    for (const DisplayImage& image : {noise(301, 3), grey, singlesBetweenPairs(200, 3)}) {
+        SCOPED_TRACE(std::to_string(image.width) + "x" + std::to_string(image.height));
+        const EncodeResult encoded = imagewriters::encodeTiff(image.view());
+        ASSERT_TRUE(encoded.ok()) << encoded.error;
+        const std::string path = writeEncoded(encoded, folder, "tif");
+
+        TIFF* tif = TIFFOpen(path.c_str(), "r");
+        ASSERT_NE(tif, nullptr);
+        std::uint16_t compression = 0;
+        std::uint32_t rowsPerStrip = 0;
+        std::uint64_t* byteCounts = nullptr;
+        TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
+        TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+        ASSERT_EQ(TIFFGetField(tif, TIFFTAG_STRIPBYTECOUNTS, &byteCounts), 1);
+        EXPECT_EQ(compression, COMPRESSION_PACKBITS);
+        EXPECT_EQ(rowsPerStrip, 1u);
+        ASSERT_EQ(TIFFNumberOfStrips(tif), static_cast<std::uint32_t>(image.height));
+        const std::uint64_t n = 3 * static_cast<std::uint64_t>(image.width);
+        for (int strip = 0; strip < image.height; ++strip) {
+            EXPECT_LE(byteCounts[strip], n + (n + 127) / 128) << "strip " << strip;
+        }
+        TIFFClose(tif);
+
+        const Decoded d = testreaders::readTiff(path);
+        ASSERT_EQ(d.error, "");
+        EXPECT_EQ(d.rgb, image.rgb());
+
+        // The program's own reader gives the same pixels.
+        const tiffdec::Decoded ours = tiffdec::decode(encoded.bytes, tiffdec::Limits{});
+        ASSERT_EQ(ours.error, tiffdec::Error::none);
+        const pixels::ConstView back = ours.bitmap.view();
+        ASSERT_EQ(back.width, image.width);
+        ASSERT_EQ(back.height, image.height);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const std::uint8_t* p = back.row(y) + 4 * x;
+                ASSERT_EQ((std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0],
+                          image.get(x, y))
+                    << x << "," << y;
+            }
+        }
+    }
 }
 
 // Per-channel error of a palette image against the original.
