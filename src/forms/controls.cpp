@@ -1,6 +1,7 @@
 #include "forms/controls.h"
 
 #include "forms/bridge_p.h"
+#include "forms/sunken_edge_p.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -113,10 +114,7 @@ private:
         constexpr int side = checkBoxSide;
         const QRect box(0, (height() - side) / 2, side, side);
         const bool grey = tristate == 2 || !isEnabled() || isDown();
-        p.fillRect(box, QColor(0x80, 0x80, 0x80));
-        p.fillRect(box.adjusted(1, 1, 0, 0), QColor(0xFF, 0xFF, 0xFF));
-        p.fillRect(box.adjusted(1, 1, -1, -1), QColor(0x00, 0x00, 0x00));
-        p.fillRect(box.adjusted(2, 2, -1, -1), QColor(0xC0, 0xC0, 0xC0));
+        detail::drawSunkenEdge(p, box);
         p.fillRect(box.adjusted(2, 2, -2, -2), grey ? QColor(0xC0, 0xC0, 0xC0) : Qt::white);
         if (tristate != 0) {
             // Seven columns of three pixels, down to the corner and up again.
@@ -337,9 +335,9 @@ void Label::setWordWrap(bool w) {
 // ---- text box --------------------------------------------------------------
 
 TextBox::TextBox(Container& container, QString name, std::int16_t index)
-    : Control(container, std::move(name), index, new detail::ClickBridge<QLineEdit>(this)) {
+    : Control(container, std::move(name), index,
+              new detail::SunkenEdge<detail::ClickBridge<QLineEdit>>(this)) {
     auto* edit = static_cast<QLineEdit*>(m_widget.data());
-    edit->setFrame(true);
     QObject::connect(edit, &QLineEdit::textEdited, edit,
                      qtSlot([this](const QString& t) { userEdited(t); }));
     setBackColor(systemWindowBackground);
