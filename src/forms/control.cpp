@@ -31,15 +31,18 @@ QColor toQColor(Color c) {
 
 QFont Font::toQFont() const {
     QFont f;
-    // The classic dialog font is a narrow sans with Arial-like widths; Liberation Sans
-    // has Arial's metrics, so captions fit the design sizes (DejaVu Sans is wider).
+    // The classic dialog font is narrower than Arial at the same size, and the design's
+    // captions just fit their controls in it. Liberation Sans Narrow (Arial Narrow's
+    // widths) is the face that lets them fit. It is the only family asked for: a missing
+    // face would be replaced without a word by whatever fontconfig finds.
     if (name.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
-        f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                       QStringLiteral("DejaVu Sans")});
+        f.setFamilies({QStringLiteral("Liberation Sans Narrow")});
     } else {
         f.setFamilies({name});
     }
-    f.setPointSizeF(size);
+    // Controls are placed in pixels, 15 twips each, whatever the screen's resolution, so
+    // the text is sized in the same pixels: a point is 20 twips (8.25 points: 11 pixels).
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(size * 20.0 / twipsPerPixel))));
     f.setBold(bold);
     f.setItalic(italic);
     return f;
@@ -115,6 +118,9 @@ Control::Control(Container& container, QString name, std::int16_t index, QWidget
         m_widget->setObjectName(m_index >= 0 ? QStringLiteral("%1(%2)").arg(m_name).arg(m_index)
                                              : m_name);
         m_widget->setProperty("formsControl", QVariant::fromValue<void*>(this));
+        // Every control has its own font from the start, the design's default unless it
+        // names another; none takes the desktop's font or its container's.
+        m_widget->setFont(m_font.toQFont());
         // The control under the pointer alone gets the mouse: what its widgets leave is
         // not passed on to the container, as Qt would pass it.
         m_widget->setAttribute(Qt::WA_NoMousePropagation);

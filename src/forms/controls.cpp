@@ -1,6 +1,7 @@
 #include "forms/controls.h"
 
 #include "forms/bridge_p.h"
+#include "forms/sunken_edge_p.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -32,12 +33,46 @@ public:
     QImage picture;
     QColor back;
 
+    // Where the caption goes: a graphical face centres it on the whole face, a check box
+    // writes it after its box, option and standard buttons where the style lays them out.
+    QRect captionRect() const {
+        if (graphical) {
+            return rect();
+        }
+        const QStyleOptionButton opt = styleOption();
+        switch (m_kind) {
+        case Check:
+            return rect().adjusted(checkBoxSide + checkBoxGap, 0, 0, 0);
+        case Radio:
+            return style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+        case Push:
+            break;
+        }
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         fromQtPaint([&] { paint(); });
     }
 
 private:
+    static constexpr int checkBoxSide = 13;
+    static constexpr int checkBoxGap = 4;
+
+    QStyleOptionButton styleOption() const {
+        QStyleOptionButton opt;
+        opt.initFrom(this);
+        opt.text = text();
+        if (isDown()) {
+            opt.state |= QStyle::State_Sunken;
+        }
+        if (m_kind == Radio) {
+            opt.state |= checkedLook ? QStyle::State_On : QStyle::State_Off;
+        }
+        return opt;
+    }
+
     void paint() {
         QPainter p(this);
         if (graphical) {
@@ -49,17 +84,12 @@ private:
             }
             if (!text().isEmpty()) {
                 p.setPen(palette().color(QPalette::ButtonText));
-                p.drawText(rect(), Qt::AlignCenter, text());
+                p.drawText(captionRect(), Qt::AlignCenter, text());
             }
             qDrawShadePanel(&p, rect(), palette(), isDown() || checkedLook, 1);
             return;
         }
-        QStyleOptionButton opt;
-        opt.initFrom(this);
-        opt.text = text();
-        if (isDown()) {
-            opt.state |= QStyle::State_Sunken;
-        }
+        const QStyleOptionButton opt = styleOption();
         switch (m_kind) {
         case Push:
             p.fillRect(rect(), back);
@@ -71,7 +101,6 @@ private:
             break;
         case Radio:
             p.fillRect(rect(), back);
-            opt.state |= checkedLook ? QStyle::State_On : QStyle::State_Off;
             style()->drawControl(QStyle::CE_RadioButton, &opt, &p, this);
             break;
         }
@@ -82,13 +111,10 @@ private:
     // inside, the tick in black; greyed (value 2), disabled or held down it is grey
     // inside with a grey tick. The caption follows on its right.
     void paintCheckBox(QPainter& p) {
-        constexpr int side = 13;
+        constexpr int side = checkBoxSide;
         const QRect box(0, (height() - side) / 2, side, side);
         const bool grey = tristate == 2 || !isEnabled() || isDown();
-        p.fillRect(box, QColor(0x80, 0x80, 0x80));
-        p.fillRect(box.adjusted(1, 1, 0, 0), QColor(0xFF, 0xFF, 0xFF));
-        p.fillRect(box.adjusted(1, 1, -1, -1), QColor(0x00, 0x00, 0x00));
-        p.fillRect(box.adjusted(2, 2, -1, -1), QColor(0xC0, 0xC0, 0xC0));
+        detail::drawSunkenEdge(p, box);
         p.fillRect(box.adjusted(2, 2, -2, -2), grey ? QColor(0xC0, 0xC0, 0xC0) : Qt::white);
         if (tristate != 0) {
             // Seven columns of three pixels, down to the corner and up again.
@@ -100,7 +126,7 @@ private:
             }
         }
         p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x80, 0x80, 0x80));
-        p.drawText(rect().adjusted(side + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+        p.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 };
 
@@ -158,6 +184,10 @@ void ButtonControl::setPicture(const forms::Picture& p) {
 void ButtonControl::setBackColor(Color c) {
     Control::setBackColor(c);
     refreshFace();
+}
+
+QRect ButtonControl::captionRect() const {
+    return m_widget ? face(m_widget)->captionRect() : QRect();
 }
 
 void ButtonControl::refreshFace() {
@@ -305,9 +335,9 @@ void Label::setWordWrap(bool w) {
 // ---- text box --------------------------------------------------------------
 
 TextBox::TextBox(Container& container, QString name, std::int16_t index)
-    : Control(container, std::move(name), index, new detail::ClickBridge<QLineEdit>(this)) {
+    : Control(container, std::move(name), index,
+              new detail::SunkenEdge<detail::ClickBridge<QLineEdit>>(this)) {
     auto* edit = static_cast<QLineEdit*>(m_widget.data());
-    edit->setFrame(true);
     QObject::connect(edit, &QLineEdit::textEdited, edit,
                      qtSlot([this](const QString& t) { userEdited(t); }));
     setBackColor(systemWindowBackground);
@@ -389,12 +419,18 @@ public:
     QString caption;
     bool border = true;
 
+    // The caption starts 8 pixels in, on a strip cleared 2 pixels either side of it over
+    // the top border line, and must end before the right border line.
+    QRect captionRect() const { return rect().adjusted(captionIndent, 0, -1, 0); }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         fromQtPaint([&] { paint(); });
     }
 
 private:
+    static constexpr int captionIndent = 8;
+
     void paint() {
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Window));
@@ -405,7 +441,8 @@ private:
             p.drawRect(rect().adjusted(0, top, -1, -1));
         }
         if (!caption.isEmpty()) {
-            const QRect textRect(6, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+            const QRect textRect(captionRect().left() - 2, 0, fm.horizontalAdvance(caption) + 4,
+                                 fm.height());
             p.fillRect(textRect, palette().color(QPalette::Window));
             p.setPen(palette().color(QPalette::WindowText));
             p.drawText(textRect, Qt::AlignCenter, caption);
@@ -427,6 +464,10 @@ void Frame::setCaption(const QString& c) {
         static_cast<FrameWidget*>(m_widget.data())->caption = c;
         m_widget->update();
     }
+}
+
+QRect Frame::captionRect() const {
+    return m_widget ? static_cast<FrameWidget*>(m_widget.data())->captionRect() : QRect();
 }
 
 void Frame::setBorderStyle(std::int16_t s) {

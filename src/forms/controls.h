@@ -31,6 +31,9 @@ public:
     const forms::Picture& Picture() const { return m_picture; }
     void setPicture(const forms::Picture& p);
     void setBackColor(Color c) override;
+    // Where the face writes its caption, in widget pixels: after a check box's box, where
+    // the style puts an option button's or a standard button's, across a graphical face.
+    QRect captionRect() const;
 
 protected:
     ButtonControl(Container& container, QString name, std::int16_t index, QWidget* widget);
@@ -141,6 +144,9 @@ public:
     void setCaption(const QString& c);
     // 0 none, 1 fixed single.
     void setBorderStyle(std::int16_t s);
+    // Where the caption is written, in widget pixels: from a little way along the top
+    // border to the right border line.
+    QRect captionRect() const;
 
     QWidget* clientWidget() const override { return m_widget; }
     Control* asControl() override { return this; }

@@ -2,6 +2,7 @@
 
 #include "forms/bridge_p.h"
 #include "forms/lists_p.h"
+#include "forms/sunken_edge_p.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -120,7 +121,8 @@ QStringList subfoldersIn(const QString& folder) {
 // ---- drive list --------------------------------------------------------------
 
 DriveListBox::DriveListBox(Container& container, QString name, std::int16_t index)
-    : ListControl(container, std::move(name), index, new detail::Bridge<QComboBox>(this)),
+    : ListControl(container, std::move(name), index,
+                  new detail::SunkenEdge<detail::Bridge<QComboBox>>(this)),
       m_drive(QStringLiteral("/")) {
     setItems(mountedDrives());
     m_listIndex = static_cast<std::int32_t>(items().indexOf(m_drive));
@@ -197,7 +199,8 @@ void DriveListBox::syncWidget() const {
 // ---- folder list -------------------------------------------------------------
 
 DirListBox::DirListBox(Container& container, QString name, std::int16_t index)
-    : ListControl(container, std::move(name), index, new detail::Bridge<QListWidget>(this)) {
+    : ListControl(container, std::move(name), index,
+                  new detail::SunkenEdge<detail::Bridge<QListWidget>>(this)) {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     QObject::connect(list, &QListWidget::itemClicked, list,
                      qtSlot([this, list](QListWidgetItem* item) {
@@ -302,7 +305,8 @@ void DirListBox::syncWidget() const {
 // ---- file list ---------------------------------------------------------------
 
 FileListBox::FileListBox(Container& container, QString name, std::int16_t index)
-    : ListControl(container, std::move(name), index, new detail::Bridge<QListWidget>(this)) {
+    : ListControl(container, std::move(name), index,
+                  new detail::SunkenEdge<detail::Bridge<QListWidget>>(this)) {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     detail::followUserPicks(*this, list);

@@ -2,6 +2,7 @@
 
 #include "forms/bridge_p.h"
 #include "forms/lists_p.h"
+#include "forms/sunken_edge_p.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -196,7 +197,8 @@ void ListControl::setItems(const QStringList& items) {
 // ---- list box --------------------------------------------------------------
 
 ListBox::ListBox(Container& container, QString name, std::int16_t index)
-    : ListControl(container, std::move(name), index, new detail::Bridge<QListWidget>(this)) {
+    : ListControl(container, std::move(name), index,
+                  new detail::SunkenEdge<detail::Bridge<QListWidget>>(this)) {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     detail::followUserPicks(*this, list);
@@ -250,7 +252,8 @@ void ListBox::syncWidget() const {
 // ---- combo box -------------------------------------------------------------
 
 ComboBox::ComboBox(Container& container, QString name, std::int16_t index)
-    : ListControl(container, std::move(name), index, new detail::Bridge<QComboBox>(this)) {
+    : ListControl(container, std::move(name), index,
+                  new detail::SunkenEdge<detail::Bridge<QComboBox>>(this)) {
     auto* combo = static_cast<QComboBox*>(m_widget.data());
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);

@@ -111,14 +111,19 @@ TEST(UnitsTest, MouseEventsReportTheControlsUnits) {
 
 } // namespace
 
-TEST(FontTest, TheDesignFontIsANarrowSansWithArialWidths) {
+TEST(FontTest, TheDesignFontIsANarrowSansSizedInTheControlsPixels) {
     const forms::Font design;
     const QFont f = design.toQFont();
-    EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Liberation Sans"));
-    EXPECT_DOUBLE_EQ(f.pointSizeF(), 8.25);
+    EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Liberation Sans Narrow"));
+    EXPECT_EQ(f.pixelSize(), 11);
     // "Increment" must fit beside the box of its 69-pixel design check box.
     EXPECT_LE(QFontMetrics(f).horizontalAdvance(QStringLiteral("Increment")), 52);
     forms::Font other;
     other.name = QStringLiteral("DejaVu Serif");
+    // Points become pixels at 20 twips a point and 15 twips a pixel.
+    for (const auto& [points, pixels] : {std::pair{9.75, 13}, {12.0, 16}, {13.5, 18}, {10.0, 13}}) {
+        other.size = points;
+        EXPECT_EQ(other.toQFont().pixelSize(), pixels) << points;
+    }
     EXPECT_EQ(QFontInfo(other.toQFont()).family(), QStringLiteral("DejaVu Serif"));
 }
