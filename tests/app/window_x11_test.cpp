@@ -122,6 +122,7 @@ std::ostream& operator<<(std::ostream& out, const ScreenPlace& place) {
 // The window is moved away from where it opened by the window system, not by the program,
 // so that only the window system knows its place; full screen and back leaves it there.
 TEST_F(OnScreen, FullScreenAndBackKeepsThePlaceOfTheNormalWindow) {
+    REQUIRE_TEST_XVFB();
     x11test::Connection x;
     ASSERT_TRUE(x);
     FrmVodE& w = showHandled(x.get());
