@@ -46,6 +46,11 @@ void FrmVodE::LayoutMaximized(double L, double T, double W, double H) {
     Label8(46).setTop(4600);
     cmdFullScreen.setTop(4600);
     File5.setHeight(2750);
+    // The longer file list reaches into the row below it: it goes behind the drive list,
+    // the pattern box, the count and the refresh button, and its last pixels scroll. No
+    // other control of the file browser meets it, save the pixel sampler, which already
+    // lies in front of it.
+    File5.ZOrder(1);
     cmdRefreshFile.setTop(4600);
     FrameMatCanvas.setHeight(3490);
     PicScroll.setHeight(3490);

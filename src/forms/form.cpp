@@ -327,6 +327,9 @@ void Form::applyWindowState() {
         return;
     }
     Applying guard(m_widget);
+    // A maximized window that is shown goes back to its normal place and size through the
+    // window system, which kept them (with no window manager it never left them).
+    const bool restoredByWindowSystem = m_visible && m_windowState == 0 && m_widget->isMaximized();
     QSize client = m_normalClientPixels;
     if (m_windowState == 2) {
         QScreen* screen =
@@ -352,7 +355,9 @@ void Form::applyWindowState() {
     }
     if (m_windowState != 1) {
         m_clientPixels = client;
-        if (m_widget->size() != client && m_windowState == 0) {
+        // Sizing it here, while it still has the maximized geometry, would also ask for the
+        // maximized position and put the normal window in the screen's corner.
+        if (m_widget->size() != client && m_windowState == 0 && !restoredByWindowSystem) {
             m_widget->resize(client);
         }
         clientResized();

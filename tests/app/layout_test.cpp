@@ -86,6 +86,45 @@ TEST_F(Layout, MaximizedWithTheSamplerShownHidesTheFileBrowser) {
     }
 }
 
+// The widget shown at a point of the file browser, in the browser's pixels.
+QWidget* shownAt(FrmVodE& w, QPoint point) {
+    return w.Frame7.clientWidget()->childAt(point);
+}
+
+// The middle of a control's top row, in its container's pixels.
+QPoint topMiddle(const forms::Control& c) {
+    const QRect g = c.widget()->geometry();
+    return {g.center().x(), g.top()};
+}
+
+bool shows(const forms::Control& c, const QWidget* shown) {
+    return shown == c.widget() || c.widget()->isAncestorOf(shown);
+}
+
+// The maximized file list reaches 160 twips below the top of the row under it: that row
+// stands in front of the list, whose last pixels scroll. Back in the normal window the
+// pixel sampler still lies over that row, as it always did.
+TEST_F(Layout, MaximizedRowUnderTheFileListStandsInFrontOfIt) {
+    FrmVodE w;
+    w.LayoutMaximized(L, T, W, H);
+    const std::initializer_list<forms::Control*> row{&w.Drive5, &w.Combo5, &w.Label8(46),
+                                                     &w.cmdRefreshFile};
+    for (forms::Control* c : row) {
+        const QPoint p = topMiddle(*c);
+        ASSERT_TRUE(w.File5.widget()->geometry().contains(p)) << c->Name().toStdString();
+        QWidget* shown = shownAt(w, p);
+        EXPECT_TRUE(shows(*c, shown)) << c->Name().toStdString() << " lies under "
+                                      << (shown ? shown->objectName().toStdString() : "nothing");
+    }
+
+    w.LayoutNormal();
+    w.cmdColorPick_Click();
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&w.Drive5, &w.Combo5, &w.Label8(46)}) {
+        EXPECT_TRUE(shows(w.FramePics, shownAt(w, topMiddle(*c)))) << c->Name().toStdString();
+    }
+}
+
 TEST_F(Layout, RestoringPutsFramesBackButKeepsWhatTheNormalTableDoesNotTouch) {
     FrmVodE w;
     w.FramePics.setVisible(true);

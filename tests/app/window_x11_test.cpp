@@ -101,6 +101,52 @@ TEST_F(OnScreen, FullScreenAndBack) {
     EXPECT_DOUBLE_EQ(w.Frame8.Width(), 270);
 }
 
+// Where the window's frame stands on the screen and how large its client area is, as the
+// X server has them.
+struct ScreenPlace {
+    QPoint frame;
+    QSize client;
+    bool operator==(const ScreenPlace&) const = default;
+};
+
+ScreenPlace screenPlace(Display* display, FrmVodE& w) {
+    const x11test::Placement p = x11test::placementOf(display, w.hWnd());
+    return {QPoint(p.x - int(p.left), p.y - int(p.top)), QSize(p.width, p.height)};
+}
+
+std::ostream& operator<<(std::ostream& out, const ScreenPlace& place) {
+    return out << place.frame.x() << ',' << place.frame.y() << ' ' << place.client.width() << 'x'
+               << place.client.height();
+}
+
+// The window is moved away from where it opened by the window system, not by the program,
+// so that only the window system knows its place; full screen and back leaves it there.
+TEST_F(OnScreen, FullScreenAndBackKeepsThePlaceOfTheNormalWindow) {
+    REQUIRE_TEST_XVFB();
+    x11test::Connection x;
+    ASSERT_TRUE(x);
+    FrmVodE& w = showHandled(x.get());
+    const ScreenPlace opened = screenPlace(x.get(), w);
+    const QPoint elsewhere = opened.frame + QPoint(-150, 90);
+    XMoveWindow(x.get(), static_cast<Window>(w.hWnd()), elsewhere.x(), elsewhere.y());
+    XFlush(x.get());
+    ASSERT_TRUE(waitFor([&] { return screenPlace(x.get(), w).frame == elsewhere; }))
+        << "the window stands at " << screenPlace(x.get(), w);
+    const ScreenPlace normal = screenPlace(x.get(), w);
+    ASSERT_EQ(normal.client, QSize(647, 529));
+
+    for (int round = 1; round <= 2; ++round) {
+        w.cmdFullScreen.userClick();
+        ASSERT_TRUE(waitFor([&] { return maximizedLayoutDone(w); })) << "round " << round;
+        w.cmdFullScreen.userClick();
+        ASSERT_TRUE(waitFor([&] { return normalLayoutDone(w); })) << "round " << round;
+        EXPECT_TRUE(waitFor([&] { return screenPlace(x.get(), w) == normal; }))
+            << "round " << round << ": the window stands at " << screenPlace(x.get(), w);
+        waitFor([] { return false; }, 300); // nothing more may come from the window manager
+        EXPECT_EQ(screenPlace(x.get(), w), normal) << "round " << round;
+    }
+}
+
 TEST_F(OnScreen, WindowManagersMaximizeLaysTheWindowOut) {
     REQUIRE_TEST_XVFB();
     x11test::Connection x;
