@@ -21,7 +21,9 @@ namespace {
 
 using OnScreen = WindowTest;
 
-template <class P> bool waitFor(P done, int ms = 4000) {
+// Waits until done, or gives up after a deadline long enough for a window manager on a
+// busy machine: a passing wait returns as soon as the condition holds.
+template <class P> bool waitFor(P done, int ms = 10000) {
     QDeadlineTimer deadline(ms);
     while (!done() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
