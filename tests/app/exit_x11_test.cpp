@@ -237,34 +237,34 @@ protected:
         EXPECT_EQ(m_program.exitCode(), 0);
     }
 
+    // The same beside a clipboard manager; the program ends by itself, and `m_saved` is
+    // what the manager kept.
+    void runAndCloseBesideAManager(const char* action) {
+        ClipboardManager manager;
+        ASSERT_TRUE(manager.owning());
+        ASSERT_NO_FATAL_FAILURE(runAndClose(action));
+        expectEndedWithStatusZero();
+        m_saved = manager.waitForSave(5s);
+        ASSERT_TRUE(m_saved) << "the program never asked the clipboard manager to save";
+    }
+
     Display* m_display;
     QProcess m_program;
+    std::optional<ClipboardManager::Saved> m_saved;
 };
 
 TEST_F(ClosingTest, CopiedMaterialImageGoesToTheClipboardManager) {
-    ClipboardManager manager;
-    ASSERT_TRUE(manager.owning());
+    ASSERT_NO_FATAL_FAILURE(runAndCloseBesideAManager("copy"));
 
-    ASSERT_NO_FATAL_FAILURE(runAndClose("copy"));
-
-    expectEndedWithStatusZero();
-    const std::optional<ClipboardManager::Saved> saved = manager.waitForSave(5s);
-    ASSERT_TRUE(saved) << "the program never asked the clipboard manager to save";
-    const QImage received = QImage::fromData(saved->png, "PNG");
-    ASSERT_FALSE(received.isNull()) << saved->targets.size() << " targets offered";
+    const QImage received = QImage::fromData(m_saved->png, "PNG");
+    ASSERT_FALSE(received.isNull()) << m_saved->targets.size() << " targets offered";
     EXPECT_EQ(received.convertToFormat(QImage::Format_RGB32), testing::materialImage());
 }
 
 TEST_F(ClosingTest, CopiedPathGoesToTheClipboardManager) {
-    ClipboardManager manager;
-    ASSERT_TRUE(manager.owning());
+    ASSERT_NO_FATAL_FAILURE(runAndCloseBesideAManager("path"));
 
-    ASSERT_NO_FATAL_FAILURE(runAndClose("path"));
-
-    expectEndedWithStatusZero();
-    const std::optional<ClipboardManager::Saved> saved = manager.waitForSave(5s);
-    ASSERT_TRUE(saved) << "the program never asked the clipboard manager to save";
-    EXPECT_EQ(QString::fromUtf8(saved->utf8), QString::fromUtf8(testing::pathText));
+    EXPECT_EQ(QString::fromUtf8(m_saved->utf8), QString::fromUtf8(testing::pathText));
 }
 
 TEST_F(ClosingTest, WithoutAClipboardManagerTheProgramEndsAtOnce) {

@@ -48,6 +48,21 @@ protected:
         }
     }
 
+    // Another program owns the clipboard, offering `shot` as a PNG.
+    void offerPng(const QImage& shot) {
+        ASSERT_TRUE(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("shot.png"));
+        ASSERT_TRUE(shot.save(file, "PNG"));
+        // -quiet keeps xclip in the foreground, serving the selection until it is ended.
+        owner.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                     QStringLiteral("clipboard"), QStringLiteral("-t"), QStringLiteral("image/png"),
+                     QStringLiteral("-i"), file});
+        ASSERT_TRUE(owner.waitForStarted());
+        ASSERT_TRUE(waitFor([] { return forms::Clipboard::GetFormat(2); }));
+    }
+
+    QTemporaryDir dir;
     forms::testing::ScriptedMessages messages;
     std::optional<forms::ServicesScope> scope;
     std::optional<FrmVodE> window;
@@ -56,18 +71,8 @@ protected:
 };
 
 TEST_F(X11ClipboardTest, ScreenshotPlacedByAnotherProgramPastes) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("shot.png"));
     const QImage shot = positionImage(97, 61);
-    ASSERT_TRUE(shot.save(file, "PNG"));
-
-    // -quiet keeps xclip in the foreground, serving the selection until it is ended.
-    owner.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
-                                          QStringLiteral("clipboard"), QStringLiteral("-t"),
-                                          QStringLiteral("image/png"), QStringLiteral("-i"), file});
-    ASSERT_TRUE(owner.waitForStarted());
-    ASSERT_TRUE(waitFor([] { return forms::Clipboard::GetFormat(2); }));
+    ASSERT_NO_FATAL_FAILURE(offerPng(shot));
 
     window->Command5.userClick();
 
@@ -131,16 +136,8 @@ TEST_P(X11ClipboardLimitTest, PasteTakesPicturesWithinTheProgramsLimits) {
     }
     window->setPicture(forms::Picture(before));
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("shot.png"));
     const QImage shot = positionImage(c.width, c.height);
-    ASSERT_TRUE(shot.save(file, "PNG"));
-    owner.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
-                                          QStringLiteral("clipboard"), QStringLiteral("-t"),
-                                          QStringLiteral("image/png"), QStringLiteral("-i"), file});
-    ASSERT_TRUE(owner.waitForStarted());
-    ASSERT_TRUE(waitFor([] { return forms::Clipboard::GetFormat(2); }));
+    ASSERT_NO_FATAL_FAILURE(offerPng(shot));
     if (!c.taken) {
         messages.expectMsgBox(QStringLiteral("The picture is %1 x %2 pixels; the largest picture "
                                              "the program takes is 10000 pixels a side and "
