@@ -25,8 +25,9 @@ int runProgram(int argc, char** argv) {
     frmFanfaroPRAX splash;
     startupTiming().mark(QStringLiteral("splash built"));
     splash.Show();
+    // End leaves this loop. The windows' widgets go before the application object does,
+    // whose end hands the clipboard the program owns to the desktop's clipboard manager.
     const int code = application.exec();
-    // The windows' widgets go before the application object does.
     zFormUM::discardInstance();
     FrmVodE::discardInstance();
     return code;

@@ -65,12 +65,24 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
                                          defaultText);
 }
 
+namespace {
+// A handler that yields, and during whose yield the program was ended, goes no further:
+// the end stopped only the event that ended it, where Qt called in.
+void endedDuringTheYield() {
+    if (eventsStopped()) {
+        throw EndOfProgram{};
+    }
+}
+} // namespace
+
 void DoEvents() {
     services().events->doEvents();
+    endedDuringTheYield();
 }
 
 void DoEvents(std::chrono::milliseconds atMost) {
     services().events->waitForEvents(atMost);
+    endedDuringTheYield();
 }
 
 float Timer() {
@@ -121,6 +133,13 @@ void End() {
     stopAllEvents();
     if (g_endHook) {
         g_endHook();
+        throw EndOfProgram{};
+    }
+    if (QCoreApplication::instance()) {
+        // Every event loop ends and the handlers on the stack unwind; the application
+        // object is then destroyed, which hands the clipboard the program owns to the
+        // desktop's clipboard manager (a copied picture outlives the program).
+        QCoreApplication::exit(0);
         throw EndOfProgram{};
     }
     std::fflush(nullptr);

@@ -50,7 +50,8 @@ int MsgBox(const QString& prompt, int buttons = mb::okOnly, const QString& title
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
 
 // Runs pending events, other handlers included. Hold no reference, iterator or pixel
-// pointer across it.
+// pointer across it. When one of those events ended the program, it throws EndOfProgram
+// so that the yielding handler ends too.
 void DoEvents();
 // DoEvents for a loop that waits for the clock: when no event is pending it sleeps until
 // one arrives or `atMost` has passed, instead of spinning a core.
@@ -75,9 +76,11 @@ void Load(Form& form);
 // loaded, the program ends.
 void Unload(Form& form);
 
-// Ends the program at once: no further event runs and nothing is saved. The hook (for
-// tests) is called instead of ending the process; End then throws EndOfProgram so the
-// rest of the handler does not run either. Qt-driven dispatch catches it.
+// Ends the program at once: no further event runs and nothing is saved. Every event loop
+// ends and End throws EndOfProgram, so the rest of the handler does not run either (the
+// boundary where Qt called in catches it); the program's start then returns, and the
+// application object's end hands the clipboard over to the desktop. The hook (for tests)
+// is called instead of ending the event loops.
 using EndHook = std::function<void()>;
 void setEndHook(EndHook hook);
 [[noreturn]] void End();

@@ -482,7 +482,7 @@ void Form::userCloseRequest() {
     try {
         End();
     } catch (const EndOfProgram&) {
-        // A test's end hook kept the process: the close request ends here.
+        // The close request ends here; the event loops have been told to end.
     }
 }
 

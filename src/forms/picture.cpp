@@ -1,6 +1,7 @@
 #include "forms/picture.h"
 
 #include "core/error.h"
+#include "core/runtime.h"
 #include "formats/tiff/cls_tiff.h"
 #include "platform/files/atomic_write.h"
 
@@ -24,6 +25,16 @@ PictureLimits g_limits;
 const QImage& nullImage() {
     static const QImage empty;
     return empty;
+}
+
+// A picture beyond the limits: the error says how large it is and the largest picture
+// the program takes.
+[[noreturn]] void raiseTooLarge(QSize size, const QString& source) {
+    raise(err::outOfMemory, source,
+          QStringLiteral("The picture is %1 x %2 pixels; the largest picture the program takes "
+                         "is %3 pixels a side and %4 pixels in all.")
+              .arg(numberText(size.width()), numberText(size.height()),
+                   numberText(g_limits.maxSide), numberText(g_limits.maxPixels)));
 }
 
 } // namespace
@@ -341,7 +352,7 @@ Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
     if (declared.isValid() &&
         (declared.width() > g_limits.maxSide || declared.height() > g_limits.maxSide ||
          qint64(declared.width()) * declared.height() > g_limits.maxPixels)) {
-        raise(err::outOfMemory, source);
+        raiseTooLarge(declared, source);
     }
     if (!looksComplete(format, data)) {
         raise(err::invalidPicture, source);
@@ -361,7 +372,7 @@ Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
     }
     if (size.width() > g_limits.maxSide || size.height() > g_limits.maxSide ||
         qint64(size.width()) * size.height() > g_limits.maxPixels) {
-        raise(err::outOfMemory, source);
+        raiseTooLarge(size, source);
     }
     // Qt's own limit backs ours up for formats whose header size() is only a hint.
     QImageReader::setAllocationLimit(int(g_limits.maxPixels * 4 / (1024 * 1024)) + 1);

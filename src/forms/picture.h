@@ -62,7 +62,8 @@ void setPictureLimits(const PictureLimits& limits);
 // writes) is read as one. An empty path gives no picture.
 // Failures raise: 53 file not found (or not a regular file: FIFOs and devices are never opened),
 // 481 invalid picture (unknown format, truncated or corrupt data), 7 out of memory (dimensions
-// beyond the limits). The caller's picture is untouched on failure since nothing is returned.
+// beyond the limits; the description names the picture's size and the limits). The caller's
+// picture is untouched on failure since nothing is returned.
 Picture LoadPicture(const QString& path = {});
 // The same from bytes in memory (the clipboard, tests); `fileName` is the name of the
 // file they come from, if any, for the TGA check.

@@ -126,6 +126,29 @@ public:
     }
 };
 
+// The encoded picture formats on offer, PNG first (lossless and what screenshots use), then
+// the others in the order offered.
+QStringList encodedImageFormats(const QMimeData& data) {
+    QStringList formats;
+    const QString png = QStringLiteral("image/png");
+    for (const QString& format : data.formats()) {
+        if (format == png) {
+            formats.prepend(format);
+        } else if (format.startsWith(QLatin1String("image/"))) {
+            formats.append(format);
+        }
+    }
+    return formats;
+}
+
+// The clipboard holds bitmaps: opaque pixels.
+Picture opaque(const QImage& image) {
+    if (image.isNull()) {
+        return Picture();
+    }
+    return Picture(image.convertToFormat(QImage::Format_RGB32));
+}
+
 class QtClipboard : public ClipboardService {
 public:
     bool getFormat(int format) override {
@@ -136,11 +159,30 @@ public:
         return format == 2 ? data->hasImage() : format == 1 ? data->hasText() : false;
     }
     Picture getData() override {
-        QImage image = QApplication::clipboard()->image();
-        if (image.isNull()) {
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        if (!data || !data->hasImage()) {
             return Picture();
         }
-        return Picture(image.convertToFormat(QImage::Format_RGB32));
+        // Another program's picture arrives encoded, and the program's own loader decodes
+        // it within the program's limits on pictures. (Qt's decoder would apply its own
+        // allocation limit first and fail on a large picture without a word.) A picture
+        // beyond the limits raises; data the loader cannot read is tried in the next format.
+        for (const QString& format : encodedImageFormats(*data)) {
+            const QByteArray bytes = data->data(format);
+            if (bytes.isEmpty()) {
+                continue;
+            }
+            try {
+                return opaque(loadPictureFromData(bytes).image());
+            } catch (const Error& e) {
+                if (e.number != err::invalidPicture) {
+                    throw;
+                }
+            }
+        }
+        // The program's own copy is an image already; a format the loader does not read
+        // is left to Qt.
+        return opaque(QApplication::clipboard()->image());
     }
     void setData(const Picture& picture) override {
         QApplication::clipboard()->setImage(picture.image());

@@ -5,6 +5,7 @@
 #include "forms/testing/scripted_services.h"
 #include "user_mouse.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <functional>
@@ -173,6 +174,28 @@ TEST(BoundaryTest, EndInsideAYieldStopsAtTheCallFromQt) {
     forms::setEndHook(nullptr);
     forms::resumeEventsForTesting();
     EXPECT_EQ(log, (Log{"form click begins", "click", "form click goes on"}));
+}
+
+TEST(BoundaryTest, ACloseDuringAYieldEndsTheYieldingHandlerToo) {
+    // The window is closed while a handler yields: the end stops the close where Qt called
+    // in, and the yield then ends the handler that yielded.
+    int ended = 0;
+    forms::setEndHook([&] { ++ended; });
+    BoxForm f;
+    f.QueryUnload = [](std::int16_t&, std::int16_t) { forms::End(); };
+    Log log;
+    f.Click = [&] {
+        log.push_back("yields");
+        QCoreApplication::postEvent(f.widget(), new QCloseEvent);
+        forms::DoEvents();
+        log.push_back("goes on");
+    };
+    f.Show();
+    f.userClick();
+    forms::setEndHook(nullptr);
+    forms::resumeEventsForTesting();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(log, Log{"yields"});
 }
 
 } // namespace

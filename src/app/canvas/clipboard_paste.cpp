@@ -3,6 +3,8 @@
 #include "app/frmvode.h"
 #include "forms/app.h"
 
+#include <optional>
+
 namespace app {
 
 namespace {
@@ -18,6 +20,17 @@ const forms::Picture& required(const forms::Picture& clip) {
     return clip;
 }
 
+// The clipboard's picture request. A picture larger than the program takes is refused with
+// a message that says so; the paste then has no picture.
+std::optional<forms::Picture> clipboardPicture() {
+    try {
+        return forms::Clipboard::GetData();
+    } catch (const forms::Error& e) {
+        forms::MsgBox(e.description);
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void FrmVodE::Command5_Click() {
@@ -28,7 +41,11 @@ void FrmVodE::Command5_Click() {
     // else can change the clipboard before that), so one request serves the steps
     // before the yield and one the steps after it.
     bool hasBitmap = Clipboard::GetFormat(bitmapFormat);
-    forms::Picture clip = Clipboard::GetData();
+    std::optional<forms::Picture> request = clipboardPicture();
+    if (!request) {
+        return; // refused: nothing changes
+    }
+    forms::Picture clip = *request;
     const bool autoPaste = ckAutoPaste.Value() == 1;
 
     // A bitmap goes at once into the canvas holder, the FX base and the undo copy, and
@@ -65,7 +82,9 @@ void FrmVodE::Command5_Click() {
     setPicture(PicImage.Picture());
     forms::DoEvents();
     hasBitmap = Clipboard::GetFormat(bitmapFormat);
-    clip = Clipboard::GetData();
+    request = clipboardPicture();
+    hasBitmap = hasBitmap && request.has_value();
+    clip = request.value_or(forms::Picture());
     PicImage.Refresh();
     PicImage.Refresh();
     setPicture(PicImage.Picture());
