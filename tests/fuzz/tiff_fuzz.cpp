@@ -1,6 +1,8 @@
 // Fuzz target of the TIFF reader's decode core: any bytes, read with the program's
 // picture limits. A file the directory accepts is decoded into one output of its size,
-// and every output byte is read, so a byte left unwritten or written outside shows.
+// and every output byte is read, so a byte left unwritten or written outside shows. The
+// decode, whether it succeeds or not, reads no more than twice the bytes of the
+// picture's rows from the strips: its work is bounded by the picture, not by the file.
 
 #include "formats/tiff/cls_tiff.h"
 
@@ -15,6 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const tiffdec::Decoded decoded = tiffdec::decode(file, tiffdec::Limits{});
+    const std::uint64_t rowBytes =
+        (std::uint64_t(reader.ImageWidth()) * reader.BitsPerPixel() + 7) / 8;
+    if (decoded.bytesRead > 2 * rowBytes * std::uint64_t(reader.ImageHeight())) {
+        __builtin_trap();
+    }
     if (decoded.error != tiffdec::Error::none) {
         return 0;
     }

@@ -21,6 +21,8 @@ public:
     // Fills `out` as far as the input allows; returns the bytes written, fewer than
     // out.size() only when the input is used up.
     std::size_t decode(std::span<std::uint8_t> out);
+    // The input bytes read so far, headers included.
+    std::size_t bytesRead() const { return m_pos; }
 
 private:
     std::span<const std::uint8_t> m_in;

@@ -346,7 +346,10 @@ Error readLayout(std::span<const std::uint8_t> file, const Limits& limits, Layou
 }
 
 Error decodeStrips(std::span<const std::uint8_t> file, const Layout& layout,
-                   const pixels::View& out) {
+                   const pixels::View& out, std::uint64_t* bytesRead) {
+    std::uint64_t uncounted = 0;
+    std::uint64_t& read = bytesRead ? *bytesRead : uncounted;
+    read = 0;
     const FileBytes bytes(file, layout.bigEndian);
     const CBitmap::RowPainter painter(layout.bitsPerPixel, true, layout.colors);
     const std::size_t rowBytes = static_cast<std::size_t>(layout.BytesPerRow());
@@ -363,15 +366,24 @@ Error decodeStrips(std::span<const std::uint8_t> file, const Layout& layout,
             for (std::int32_t r = 0; r < rows; ++r) {
                 painter.paint(strip.data() + r * rowBytes, out.row(firstRow + r), layout.width);
             }
+            read += std::uint64_t(rows) * rowBytes;
             continue;
         }
-        PackBitsDecoder decoder(strip);
+        // Each PackBits header but the no-op 128 writes at least half the bytes it reads
+        // (a literal of one byte: two read, one written), so rows of n bytes never need
+        // more than 2n bytes of their strip. Reading no further keeps the work within
+        // twice the picture's bytes, also when every strip points at one long run of
+        // no-ops.
+        const std::uint64_t most = 2 * std::uint64_t(rows) * rowBytes;
+        PackBitsDecoder decoder(strip.first(std::min<std::uint64_t>(strip.size(), most)));
         for (std::int32_t r = 0; r < rows; ++r) {
             if (decoder.decode(row) < rowBytes) {
-                return Error::stripTooShort;
+                read += decoder.bytesRead();
+                return strip.size() > most ? Error::packBitsPadding : Error::stripTooShort;
             }
             painter.paint(row.data(), out.row(firstRow + r), layout.width);
         }
+        read += decoder.bytesRead();
     }
     return Error::none;
 }
@@ -384,7 +396,7 @@ Decoded decode(std::span<const std::uint8_t> file, const Limits& limits) {
         return result;
     }
     result.bitmap = CBitmap::Bitmap::allocate(layout.width, layout.height);
-    result.error = decodeStrips(file, layout, result.bitmap.view());
+    result.error = decodeStrips(file, layout, result.bitmap.view(), &result.bytesRead);
     if (result.error != Error::none) {
         result.bitmap = {};
     }

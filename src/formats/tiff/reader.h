@@ -59,16 +59,18 @@ struct Layout {
 Error readLayout(std::span<const std::uint8_t> file, const Limits& limits, Layout& layout);
 
 // Decodes every row into `out`, a view of layout.width x layout.height pixels. Fails
-// only when a PackBits strip ends before its rows are filled; `out` is then partly
-// written.
+// only when a PackBits strip ends before its rows are filled, or fills them only past
+// twice their bytes; `out` is then partly written. `bytesRead`, when given, receives
+// the strip bytes the decode read, a byte that two strips share counted once for each.
 Error decodeStrips(std::span<const std::uint8_t> file, const Layout& layout,
-                   const pixels::View& out);
+                   const pixels::View& out, std::uint64_t* bytesRead = nullptr);
 
 // Both steps into a bitmap allocated here (tests, the fuzz target, callers without a
 // buffer of their own). The bitmap is empty on failure.
 struct Decoded {
     Error error = Error::none;
     CBitmap::Bitmap bitmap;
+    std::uint64_t bytesRead = 0; // of the strips, as decodeStrips counts them
 };
 Decoded decode(std::span<const std::uint8_t> file, const Limits& limits);
 

@@ -48,6 +48,9 @@ const char* errorText(Error error) {
         return "The TIFF file has fewer strips than its rows need";
     case Error::stripTooShort:
         return "A TIFF strip holds fewer bytes than its rows need";
+    case Error::packBitsPadding:
+        return "A TIFF PackBits strip is padded with no-operation bytes: filling its rows "
+               "takes more than twice their bytes";
     }
     return "Unknown TIFF error";
 }

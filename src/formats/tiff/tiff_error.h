@@ -27,6 +27,7 @@ enum class Error {
     rowsPerStrip,
     tooFewStrips,
     stripTooShort,
+    packBitsPadding,
 };
 
 // The text of a code ("" for none).

@@ -1,6 +1,7 @@
 // Every input that ever made the reader fail under the fuzzer (crashers/) is read again
 // on every test run: each ends cleanly, by a named error or by a picture of the size
-// its directory states.
+// its directory states, having read no more than twice the bytes of the picture's rows
+// from its strips.
 
 #include "formats/tiff/cls_tiff.h"
 #include "formats/tiff/fixtures.h"
@@ -26,12 +27,19 @@ TEST(CrasherCorpusTest, EveryInputEndsCleanly) {
         if (directory != tiffdec::Error::none) {
             EXPECT_EQ(decoded.error, directory);
             EXPECT_TRUE(decoded.bitmap.isNull());
-        } else if (decoded.error == tiffdec::Error::none) {
+            continue;
+        }
+        if (decoded.error == tiffdec::Error::none) {
             EXPECT_EQ(decoded.bitmap.width(), reader.ImageWidth());
             EXPECT_EQ(decoded.bitmap.height(), reader.ImageHeight());
         } else {
-            EXPECT_EQ(decoded.error, tiffdec::Error::stripTooShort);
+            EXPECT_TRUE(decoded.error == tiffdec::Error::stripTooShort ||
+                        decoded.error == tiffdec::Error::packBitsPadding)
+                << tiffdec::errorText(decoded.error);
         }
+        const std::uint64_t rowBytes =
+            (std::uint64_t(reader.ImageWidth()) * reader.BitsPerPixel() + 7) / 8;
+        EXPECT_LE(decoded.bytesRead, 2 * rowBytes * std::uint64_t(reader.ImageHeight()));
     }
     EXPECT_GT(files, 0) << "the corpus folder is empty";
 }

@@ -32,6 +32,20 @@ void drop(TiffWriter& w, std::uint16_t tag) {
     std::erase_if(w.fields, [&](const Field& f) { return f.tag == tag; });
 }
 
+// A 1 x `height` 8-bit grey PackBits picture of one-row strips that all point at the
+// same bytes: a run of `noOps` no-op headers (128), then a literal of one byte.
+std::vector<std::uint8_t> stripsSharingOneRunOfNoOps(std::uint32_t height, std::uint32_t noOps) {
+    std::vector<std::uint8_t> strip(noOps, 0x80);
+    strip.insert(strip.end(), {0x00, 0x2A});
+    const auto length = static_cast<std::uint32_t>(strip.size());
+    TiffWriter w = baseline(1, height, 1, 8, 1, std::move(strip));
+    replace(w, 259, Short, {32773});
+    replace(w, 278, Long, {1});
+    w.field(273, Long, std::vector<std::uint32_t>(height, 8)); // the strip follows the header
+    w.field(279, Long, std::vector<std::uint32_t>(height, length));
+    return w.build();
+}
+
 struct Crasher {
     const char* name;
     std::function<std::vector<std::uint8_t>()> file;
@@ -181,6 +195,8 @@ std::vector<Crasher> crashers() {
              return w.build();
          },
          Error::stripTooShort},
+        {"PackBits strips sharing one run of no-ops",
+         [] { return stripsSharingOneRunOfNoOps(32767, 1 << 20); }, Error::packBitsPadding},
         {"missing StripByteCounts",
          [] {
              TiffWriter w = grey();
@@ -254,7 +270,7 @@ TEST_P(CrasherTest, FailsByNameBeforeDecoding) {
     clsTiff reader;
     const Error directory = reader.ReadDirectory(file, {});
     if (directory == Error::none) {
-        // Only a PackBits strip that decodes short gets past the directory.
+        // Only a PackBits strip that decodes short or padded gets past the directory.
         std::vector<std::uint8_t> out(std::size_t(reader.ImageWidth()) * reader.ImageHeight() * 4);
         const Error decode = reader.DecodeInto(
             file, {out.data(), reader.ImageWidth() * 4, reader.ImageWidth(), reader.ImageHeight()});
@@ -263,6 +279,15 @@ TEST_P(CrasherTest, FailsByNameBeforeDecoding) {
     }
     EXPECT_EQ(directory, GetParam().error) << tiffdec::errorText(directory);
     EXPECT_TRUE(tiffdec::decode(file, {}).bitmap.isNull());
+}
+
+// Each of the 32767 strips needs one byte, and reading through the shared 1 MiB for
+// each of them would read 32 GiB: the decode reads no more than twice the picture.
+TEST(CrasherTest, StripsSharingOneRunOfNoOpsAreRefusedAfterReadingLittle) {
+    const tiffdec::Decoded decoded =
+        tiffdec::decode(stripsSharingOneRunOfNoOps(32767, 1 << 20), {});
+    EXPECT_EQ(decoded.error, Error::packBitsPadding) << tiffdec::errorText(decoded.error);
+    EXPECT_LE(decoded.bytesRead, 2u * 32767);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CrasherTest, ::testing::ValuesIn(crashers()),

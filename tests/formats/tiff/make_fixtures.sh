@@ -35,6 +35,14 @@ tiffcp -c none gray.tif "$out/gray.tif"
 tiffcp -c packbits -B gray.tif "$out/gray_packbits_be.tif"
 tiffcp -c none gray.tif "$out/gray_white_is_zero.tif"
 tiffset -s 262 0 "$out/gray_white_is_zero.tif"
+# Grey rows of one pixel, two alike, two alike, ... that libtiff packs into a literal of
+# one and two runs of two, six bytes for every five pixels.
+awk 'BEGIN { print "P2\n100 2\n255"; v = 0
+    for (y = 0; y < 2; y++) { for (x = 0; x < 100; x++) {
+        if (x % 5 != 2 && x % 5 != 4) v = (v + 37) % 256
+        printf "%d ", v } print "" } }' > pairs.pgm
+convert pairs.pgm -depth 8 -compress none pairs.tif
+tiffcp -c packbits pairs.tif "$out/gray_packbits_pairs.tif"
 # 1-bit, black is zero and white is zero.
 tiffcp -c none mono.tif "$out/mono_black_is_zero.tif"
 tiffset -s 262 1 "$out/mono_black_is_zero.tif"

@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, AcceptedFixtureTest,
                                            "rgb_packbits_le.tif", "rgb_packbits_be.tif",
                                            "rgb_none_rows.tif", "rgb_packbits_rows_be.tif",
                                            "gray.tif", "gray_packbits_be.tif",
-                                           "gray_white_is_zero.tif", "mono_black_is_zero.tif",
-                                           "mono_white_is_zero.tif", "palette_be.tif",
-                                           "palette_256.tif"));
+                                           "gray_packbits_pairs.tif", "gray_white_is_zero.tif",
+                                           "mono_black_is_zero.tif", "mono_white_is_zero.tif",
+                                           "palette_be.tif", "palette_256.tif"));
 
 TEST(ReaderTest, RgbPixelsLandWhereTheFileHasThem) {
     const Pixels p = decoded(readFile(fixture("rgb_packbits_rows_be.tif")));
