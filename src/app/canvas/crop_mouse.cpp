@@ -3,6 +3,7 @@
 // canvas image into the material image picSmall and its twin picSmall2.
 
 #include "app/canvas/crop_rules.h"
+#include "app/design/design_table.h"
 #include "app/frmvode.h"
 #include "forms/app.h"
 #include "material/material_name.h"
@@ -52,6 +53,13 @@ void FrmVodE::Form_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, float 
             Shape1.setVisible(false);
             doNotClip = forms::True;
         }
+        // The message box takes the pointer while it is open: a left release then never
+        // reaches the canvas. So the crop ends here, as its release would end it, and the
+        // title leaves the crop's readout; a release that does come later copies nothing.
+        zippo = forms::False;
+        xs = 0;
+        ys = 0;
+        setCaption(QString::fromLatin1(design::mainWindowDesign().caption));
         return;
     }
 

@@ -1,5 +1,6 @@
 #include "canvas_fixture.h"
 #include "forms/key_poll.h"
+#include "forms/user_mouse.h"
 
 #include <ostream>
 
@@ -90,6 +91,32 @@ TEST_F(CropTest, RightClickWithThePanelHiddenBringsTheFloatingPanelToItsPlace) {
 
     EXPECT_EQ(window.FrShowFrames(0).Left(), 60);
     EXPECT_EQ(window.FrShowFrames(0).Top(), 60);
+    EXPECT_EQ(material(), before);
+}
+
+// The right button pressed during a drag, through the window's own mouse events: the
+// "Exiting Crop" box takes the pointer, so the releases of both buttons go to the box
+// and never reach the canvas. Once the box is closed the crop is over.
+TEST_F(CropTest, RightPressDuringADragEndsTheCropOnceItsMessageIsClosed) {
+    using formsTest::sendMouse;
+    QWidget* canvas = window.widget();
+    drag({10, 10}, {60, 40});
+    const QImage before = material();
+    sendMouse(canvas, QEvent::MouseButtonPress, {300, 200});
+    sendMouse(canvas, QEvent::MouseMove, {100, 50});
+    ASSERT_TRUE(window.Shape1.Visible());
+    fake.messages.expectMsgBox(QStringLiteral("Exiting Crop"));
+
+    sendMouse(canvas, QEvent::MouseButtonPress, {100, 50}, Qt::RightButton);
+
+    EXPECT_TRUE(fake.messages.allShown());
+    EXPECT_FALSE(window.Shape1.Visible());
+    EXPECT_EQ(window.Caption().toStdString(), "Rarevo Rizovev Ivorovi");
+    // The pointer moves on with no button held: the title reads the pointer and no band
+    // follows it.
+    sendMouse(canvas, QEvent::MouseMove, {150, 120}, Qt::NoButton);
+    EXPECT_EQ(window.Caption().toStdString(), "Mouse-down-click or drag to sample: X: 150  Y: 120");
+    EXPECT_FALSE(window.Shape1.Visible());
     EXPECT_EQ(material(), before);
 }
 
