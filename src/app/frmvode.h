@@ -550,10 +550,10 @@ private:
 
     // ===== Private members ==============================================================
     fxpanel::PanelState m_fx; // the FX panel's own state (src/fxpanel)
-    // A click-crop size no picture box could hold, noted by the press and reported by
-    // the release, which then copies nothing; cleared by the next press and by a drag
-    // that re-places the band.
-    std::optional<forms::Error> m_refusedClickSize;
+    // The last left press was refused for its click-crop size: no crop started, so its
+    // release (when the message box has not taken it) has nothing to finish. Cleared by
+    // the next press.
+    bool m_clickSizeRefused = false;
     // A batch send is under way (it yields in its pauses): the other sends, clearing the
     // SuperBatch list and removing an entry wait until it ends.
     bool m_batchRunning = false;

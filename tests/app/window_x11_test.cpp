@@ -1,15 +1,20 @@
 // The main window on a real X server with a window manager: shown at its design size,
 // maximized with the panels pinned to the screen's right edge (by the full-screen button
-// or by the window manager), and back; on top of windows activated after it.
+// or by the window manager), and back; on top of windows activated after it; a crop
+// cancelled with the real mouse buttons.
 #include "app_fixture.h"
 #include "platform/x11/x11_services.h"
 #include "platform/x11/x11_test_support.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 // Xlib after Qt: its macros clash with Qt's names.
@@ -192,6 +197,83 @@ TEST_F(OnScreen, FloatingPanelFollowsARealDragAndNeverLeavesTheWindow) {
     EXPECT_LT(panel.Left(), 647);
     EXPECT_GE(panel.Top(), 0);
     EXPECT_LT(panel.Top(), 529);
+}
+
+// The user holds the left button on the canvas, clicks the right one and lets go of the
+// left while the "Exiting Crop" box is open, then closes the box: with real buttons the
+// box takes both releases, and the canvas never sees the end of the drag.
+TEST_F(OnScreen, RightClickDuringARealDragEndsTheCropOnceTheMessageIsClosed) {
+    REQUIRE_TEST_XVFB();
+    x11test::Connection x;
+    ASSERT_TRUE(x);
+    forms::Services realBoxes;
+    realBoxes.messages = &forms::qtMessages();
+    const forms::ServicesScope boxes(realBoxes);
+    FrmVodE& w = showHandled(x.get());
+    const auto pump = [](int ms) { waitFor([] { return false; }, ms); };
+    pump(200);
+    Display* display = x.get();
+    const x11test::Placement client = x11test::placementOf(display, w.hWnd());
+    const auto moveTo = [&](int left, int top) {
+        XTestFakeMotionEvent(display, -1, client.x + left, client.y + top, CurrentTime);
+        XFlush(display);
+        pump(80);
+    };
+    const auto setButton = [&](unsigned button, bool down) {
+        XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
+        XFlush(display);
+    };
+
+    moveTo(60, 50);
+    setButton(1, true);
+    pump(100);
+    moveTo(120, 100);
+    moveTo(180, 140);
+    ASSERT_TRUE(w.Shape1.Visible());
+    ASSERT_TRUE(w.Caption().startsWith(QStringLiteral("Mouse: X: 180")));
+
+    // Runs inside the box's own event loop: lets go of both buttons, gives the releases
+    // time to arrive, then closes the box with its OK button.
+    QString shown;
+    int ticks = 0;
+    bool closed = false;
+    QTimer whileOpen;
+    QObject::connect(&whileOpen, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || closed) {
+            return;
+        }
+        if (++ticks == 1) {
+            shown = box->text();
+            setButton(3, false);
+            setButton(1, false);
+            return;
+        }
+        if (ticks == 6) {
+            keepScreenshot("exiting_crop.png");
+            const QPoint ok = box->buttons().front()->rect().center();
+            const QPoint at = box->buttons().front()->mapToGlobal(ok);
+            XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
+            setButton(1, true);
+            setButton(1, false);
+            closed = true;
+        }
+    });
+    whileOpen.start(50);
+    setButton(3, true);
+    ASSERT_TRUE(waitFor([&] { return closed && !QApplication::activeModalWidget(); }));
+    whileOpen.stop();
+    pump(100);
+
+    EXPECT_EQ(shown.toStdString(), "Exiting Crop");
+    EXPECT_FALSE(w.Shape1.Visible());
+    EXPECT_EQ(w.Caption().toStdString(), "Rarevo Rizovev Ivorovi");
+    // The pointer comes back over the canvas with no button held: it reads the pointer,
+    // and no band follows it.
+    moveTo(100, 90);
+    moveTo(110, 95);
+    EXPECT_EQ(w.Caption().toStdString(), "Mouse-down-click or drag to sample: X: 110  Y: 95");
+    EXPECT_FALSE(w.Shape1.Visible());
 }
 
 // A window of the test's own, mapped, handled by the window manager and then activated,

@@ -3,11 +3,11 @@
 // canvas image into the material image picSmall and its twin picSmall2.
 
 #include "app/canvas/crop_rules.h"
+#include "app/design/design_table.h"
 #include "app/frmvode.h"
 #include "forms/app.h"
 #include "material/material_name.h"
 
-#include <optional>
 #include <utility>
 
 namespace app {
@@ -35,7 +35,7 @@ ClickSize clickSizeOf(const FrmVodE& window) {
 
 void FrmVodE::Form_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, float X, float Y) {
     doNotClip = forms::False;
-    m_refusedClickSize.reset();
+    m_clickSizeRefused = false;
 
     if (Button == rightButton) {
         if (!Frame4.Visible()) {
@@ -53,26 +53,37 @@ void FrmVodE::Form_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, float 
             Shape1.setVisible(false);
             doNotClip = forms::True;
         }
+        // The message box takes the pointer while it is open: a left release then never
+        // reaches the canvas. So the crop ends here, as its release would end it, and the
+        // title leaves the crop's readout; a release that does come later copies nothing.
+        zippo = forms::False;
+        xs = 0;
+        ys = 0;
+        setCaption(QString::fromLatin1(design::mainWindowDesign().caption));
         return;
     }
 
     if (Button == leftButton) {
+        const ClickSize size = clickSizeOf(*this);
+        const forms::Canvas::Limits& limits = forms::Canvas::limits();
+        const canvas::ClickSizeRefusal refusal =
+            canvas::clickCropSizeRefusal(size.height, size.width, limits.maxSide, limits.maxPixels);
+        if (refusal != canvas::ClickSizeRefusal::None) {
+            // No crop starts: no band, and the box that a click would take is gone too.
+            m_clickSizeRefused = true;
+            Shape1.setVisible(false);
+            Shape2.setVisible(false);
+            forms::MsgBox(canvas::clickSizeMessage(refusal, limits.maxSide, limits.maxPixels));
+            return;
+        }
         xs = X;
         ys = Y;
         Shape2.setVisible(false);
         Shape1.setVisible(true);
         Shape1.setLeft(xs.toDouble());
         Shape1.setTop(ys.toDouble());
-        const ClickSize size = clickSizeOf(*this);
-        if (canvas::clickCropSizeAllowed(size.height, size.width,
-                                         forms::Canvas::limits().maxSide)) {
-            Shape1.setHeight(size.height);
-            Shape1.setWidth(size.width);
-        } else {
-            m_refusedClickSize = forms::Error(
-                forms::err::invalidPropertyValue,
-                forms::standardDescription(forms::err::invalidPropertyValue), Shape1.Name());
-        }
+        Shape1.setHeight(size.height);
+        Shape1.setWidth(size.width);
         zippo = forms::True;
     }
 }
@@ -92,12 +103,16 @@ void FrmVodE::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, fl
 
     const bool cropping = zippo.toBool();
     if (!cropping) {
+        // The box that a click here would take; none for a size that a click refuses.
         const ClickSize size = clickSizeOf(*this);
-        Shape2.setVisible(true);
-        Shape2.setLeft(X);
-        Shape2.setTop(Y);
-        if (canvas::clickCropSizeAllowed(size.height, size.width,
-                                         forms::Canvas::limits().maxSide)) {
+        const forms::Canvas::Limits& limits = forms::Canvas::limits();
+        const bool takes =
+            canvas::clickCropSizeRefusal(size.height, size.width, limits.maxSide,
+                                         limits.maxPixels) == canvas::ClickSizeRefusal::None;
+        Shape2.setVisible(takes);
+        if (takes) {
+            Shape2.setLeft(X);
+            Shape2.setTop(Y);
             Shape2.setHeight(size.height);
             Shape2.setWidth(size.width);
         }
@@ -108,9 +123,6 @@ void FrmVodE::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, fl
     const canvas::Band after = canvas::stretchBand(before, xs.toDouble(), ys.toDouble(), X, Y);
     if (after != before) {
         Shape1.Move(after.left, after.top, after.width, after.height);
-        if (cropping) {
-            m_refusedClickSize.reset();
-        }
     }
 
     setCaption(cropping ? canvas::dragCaption(X, Y, static_cast<float>(Shape1.Width()),
@@ -121,12 +133,11 @@ void FrmVodE::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, fl
 void FrmVodE::Form_MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
                            float /*Y*/) {
     zippo = forms::False;
-    const std::optional<forms::Error> refusedSize = std::exchange(m_refusedClickSize, std::nullopt);
+    if (std::exchange(m_clickSizeRefused, false)) {
+        return; // the press started no crop
+    }
     try {
         if (!doNotClip) {
-            if (refusedSize) {
-                throw *refusedSize;
-            }
             const bool keep = ckKeep.Value() == 1;
             const bool lock = ckLock.Value() == 1;
             if (!keep) {

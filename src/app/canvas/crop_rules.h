@@ -23,10 +23,16 @@ struct Band {
 // axis leaves the band as it was (its last stretched shape stays).
 Band stretchBand(const Band& band, double xs, double ys, double x, double y);
 
-// Whether a click-crop size (the values of TextCrop) can size the band: neither side
-// negative nor beyond the largest image side a picture box can hold. A box that could
-// never be made is refused at the press, before the release tries to allocate it.
-bool clickCropSizeAllowed(double height, double width, int maxSide);
+// Which click-crop size (the values of TextCrop) a crop cannot take: each side at least
+// one pixel and at most the largest image side a picture box can hold, and both together
+// within the largest image it can hold. The press checks it before the crop starts, so a
+// size the material image could never take never reaches the release.
+enum class ClickSizeRefusal { None, Height, Width, HeightAndWidth, Area };
+ClickSizeRefusal clickCropSizeRefusal(double height, double width, int maxSide, qint64 maxPixels);
+
+// The message for a refused click-crop size: it names the box as the user knows it (the
+// boxes' hints call them the Click-Crop height and width) and the values it takes.
+QString clickSizeMessage(ClickSizeRefusal refusal, int maxSide, qint64 maxPixels);
 
 // The title-bar readouts over the canvas: the pointer while idle, the pointer and the
 // band's size during a crop. Numbers in the toolkit's default text form.

@@ -1,5 +1,8 @@
 #include "canvas_fixture.h"
 #include "forms/key_poll.h"
+#include "forms/user_mouse.h"
+
+#include <ostream>
 
 namespace app::canvas::testing {
 namespace {
@@ -91,6 +94,32 @@ TEST_F(CropTest, RightClickWithThePanelHiddenBringsTheFloatingPanelToItsPlace) {
     EXPECT_EQ(material(), before);
 }
 
+// The right button pressed during a drag, through the window's own mouse events: the
+// "Exiting Crop" box takes the pointer, so the releases of both buttons go to the box
+// and never reach the canvas. Once the box is closed the crop is over.
+TEST_F(CropTest, RightPressDuringADragEndsTheCropOnceItsMessageIsClosed) {
+    using formsTest::sendMouse;
+    QWidget* canvas = window.widget();
+    drag({10, 10}, {60, 40});
+    const QImage before = material();
+    sendMouse(canvas, QEvent::MouseButtonPress, {300, 200});
+    sendMouse(canvas, QEvent::MouseMove, {100, 50});
+    ASSERT_TRUE(window.Shape1.Visible());
+    fake.messages.expectMsgBox(QStringLiteral("Exiting Crop"));
+
+    sendMouse(canvas, QEvent::MouseButtonPress, {100, 50}, Qt::RightButton);
+
+    EXPECT_TRUE(fake.messages.allShown());
+    EXPECT_FALSE(window.Shape1.Visible());
+    EXPECT_EQ(window.Caption().toStdString(), "Rarevo Rizovev Ivorovi");
+    // The pointer moves on with no button held: the title reads the pointer and no band
+    // follows it.
+    sendMouse(canvas, QEvent::MouseMove, {150, 120}, Qt::NoButton);
+    EXPECT_EQ(window.Caption().toStdString(), "Mouse-down-click or drag to sample: X: 150  Y: 120");
+    EXPECT_FALSE(window.Shape1.Visible());
+    EXPECT_EQ(material(), before);
+}
+
 TEST_F(CropTest, LockKeepsTheMaterialSizeAndCutsALargerBand) {
     drag({5, 5}, {105, 85});
     window.ckLock.setValue(1);
@@ -137,34 +166,85 @@ TEST_F(CropTest, BandBeyondTheCanvasCopiesOnlyTheOverlap) {
     EXPECT_EQ(got.pixel(10, 90), qRgb(0, 0, 0));
 }
 
-TEST_F(CropTest, AbsurdOrNegativeClickSizeFailsWithoutTouchingTheMaterial) {
+// The click-crop sizes as typed into TextCrop(0) (height) and TextCrop(1) (width), and
+// the message that refuses them, or none where a click crops that size.
+struct ClickSizeCase {
+    const char* height;
+    const char* width;
+    const char* refusal;
+};
+
+void PrintTo(const ClickSizeCase& c, std::ostream* os) {
+    *os << "height \"" << c.height << "\", width \"" << c.width << '"';
+}
+
+const char* const heightRefused = "The Click-Crop height box takes a size from 1 to 32767 pixels";
+const char* const widthRefused = "The Click-Crop width box takes a size from 1 to 32767 pixels";
+
+class ClickSizeTest : public CropTest, public ::testing::WithParamInterface<ClickSizeCase> {};
+
+// A click either crops the typed size at its point, or the press shows the message and
+// leaves the canvas, the material image, the name and what Copy puts on the clipboard as
+// they were, with no band or click box following the pointer afterwards.
+TEST_P(ClickSizeTest, ClickCropsThatSizeOrRefusesItBeforeTheCropStarts) {
+    const ClickSizeCase c = GetParam();
     drag({10, 10}, {60, 40});
     const QImage before = material();
     const QString name = window.textProfileName.Text();
-
-    for (const char* size : {"999999", "-5"}) {
-        SCOPED_TRACE(size);
-        window.TextCrop(1).setText(QString::fromLatin1(size));
-        fake.messages.expectMsgBox(QStringLiteral("Invalid property value") + failureTail);
-        click({20, 20});
-        EXPECT_EQ(material(), before);
-        EXPECT_EQ(window.textProfileName.Text(), name);
-        EXPECT_TRUE(fake.messages.allShown());
+    window.TextCrop(0).setText(QString::fromLatin1(c.height));
+    window.TextCrop(1).setText(QString::fromLatin1(c.width));
+    if (c.refusal) {
+        fake.messages.expectMsgBox(QString::fromLatin1(c.refusal));
     }
-    // A drag takes its size from the pointer, not from the refused click size.
-    drag({10, 10}, {50, 30});
-    EXPECT_EQ(material(), canvasImage.copy(10, 10, 40, 20));
+
+    click({20, 30});
+    window.userMouseMove(0, 0, {90, 70}); // on with no button held
+    window.Command12.userClick();         // Copy
+
+    EXPECT_TRUE(fake.messages.allShown());
+    const QImage copied = fake.clipboard.picture.image();
+    if (c.refusal) {
+        EXPECT_EQ(material(), before);
+        EXPECT_EQ(copied, before);
+        EXPECT_EQ(window.textProfileName.Text().toStdString(), name.toStdString());
+        EXPECT_EQ(window.PicImage.Picture().image(), canvasImage);
+        EXPECT_EQ(window.Picture().image(), canvasImage);
+        EXPECT_FALSE(window.Shape1.Visible());
+        EXPECT_FALSE(window.Shape2.Visible());
+        return;
+    }
+    // The crop at (20, 30), black (picSmall's back colour) beyond the canvas.
+    QImage expected(QString::fromLatin1(c.width).toInt(), QString::fromLatin1(c.height).toInt(),
+                    QImage::Format_RGB32);
+    expected.fill(qRgb(0, 0, 0));
+    const QRect inside = QRect(20, 30, expected.width(), expected.height()) & canvasImage.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            expected.setPixel(x - 20, y - 30, canvasImage.pixel(x, y));
+        }
+    }
+    EXPECT_EQ(material(), expected);
+    EXPECT_EQ(copied, expected);
+    EXPECT_NE(window.textProfileName.Text(), name);
 }
 
-TEST_F(CropTest, NonNumericClickSizeGivesAnEmptyMaterialImage) {
-    window.TextCrop(0).setText(QStringLiteral("tall"));
-    window.textProfileName.setText(QStringLiteral("Art_1"));
-    window.fCnt = 1;
-    click({20, 20});
-    EXPECT_EQ(window.picSmall.Height(), 0);
-    EXPECT_EQ(window.picSmall.Width(), 200);
-    EXPECT_EQ(window.textProfileName.Text(), QStringLiteral("Art_2"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    SizeTexts, ClickSizeTest,
+    ::testing::Values(
+        ClickSizeCase{"-1", "200", heightRefused}, ClickSizeCase{"0", "200", heightRefused},
+        ClickSizeCase{"1", "200", nullptr}, ClickSizeCase{"200", "200", nullptr},
+        ClickSizeCase{"32767", "200", nullptr}, ClickSizeCase{"99999", "200", heightRefused},
+        ClickSizeCase{"abc", "200", heightRefused}, ClickSizeCase{"", "200", heightRefused},
+        ClickSizeCase{"200", "-1", widthRefused}, ClickSizeCase{"200", "0", widthRefused},
+        ClickSizeCase{"200", "1", nullptr}, ClickSizeCase{"200", "32767", nullptr},
+        ClickSizeCase{"200", "99999", widthRefused}, ClickSizeCase{"200", "abc", widthRefused},
+        ClickSizeCase{"200", "", widthRefused},
+        ClickSizeCase{"-1", "abc",
+                      "The Click-Crop height and width boxes take a size from 1 to 32767 pixels"},
+        // Each side fits, but no picture box holds the two together.
+        ClickSizeCase{"32767", "32767",
+                      "The Click-Crop height and width boxes take at most 67108864 pixels "
+                      "together (height times width)"}));
 
 TEST_F(CropTest, NameSuffixIsTheRoundedTimeWithoutIncrement) {
     window.ckIncrement.setValue(0);
