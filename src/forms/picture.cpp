@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -21,6 +22,7 @@ namespace forms {
 namespace {
 
 PictureLimits g_limits;
+std::uint32_t g_seeThroughColor = 0;
 
 const QImage& nullImage() {
     static const QImage empty;
@@ -304,7 +306,7 @@ const QImage& Picture::image() const {
 }
 
 pixels::ConstView Picture::constView() const {
-    if (!m_image || m_image->format() != QImage::Format_RGB32) {
+    if (!m_image || m_type != Bitmap || m_image->format() != QImage::Format_RGB32) {
         return {};
     }
     return {m_image->constBits(), m_image->bytesPerLine(), m_image->width(), m_image->height()};
@@ -315,6 +317,31 @@ const PictureLimits& pictureLimits() {
 }
 void setPictureLimits(const PictureLimits& limits) {
     g_limits = limits;
+}
+
+std::uint32_t seeThroughColor() {
+    return g_seeThroughColor;
+}
+void setSeeThroughColor(std::uint32_t color) {
+    g_seeThroughColor = color;
+}
+
+Picture withoutTransparency(const Picture& picture) {
+    const QImage& image = picture.image();
+    if (!image.hasAlphaChannel()) {
+        return picture;
+    }
+    // Laid onto the colour exactly as a box draws a picture over its back colour.
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    if (opaque.isNull()) {
+        raise(err::outOfMemory, QStringLiteral("Picture"));
+    }
+    opaque.fill(QColor(int(g_seeThroughColor & 0xFF), int((g_seeThroughColor >> 8) & 0xFF),
+                       int((g_seeThroughColor >> 16) & 0xFF)));
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return Picture(std::move(opaque), Picture::Type(picture.pictureType()));
 }
 
 Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
@@ -393,7 +420,8 @@ Picture LoadPicture(const QString& path) {
     if (path.isEmpty()) {
         return Picture();
     }
-    return loadPictureFromData(readPictureFile(path, QStringLiteral("LoadPicture")), path);
+    return withoutTransparency(
+        loadPictureFromData(readPictureFile(path, QStringLiteral("LoadPicture")), path));
 }
 
 Picture decodeTiff(const QByteArray& data, clsTiff& reader, const QString& source) {

@@ -30,9 +30,9 @@ public:
     int pixelWidth() const { return m_image ? m_image->width() : 0; }
     int pixelHeight() const { return m_image ? m_image->height() : 0; }
     // The pixels in display order (B, G, R, X), read in place without a copy. Only an
-    // opaque bitmap has them: a picture with transparent parts (an icon, a GIF or PNG
-    // with transparency), like no picture, gives an empty view; draw such a picture into
-    // a box and read the box's image instead.
+    // opaque bitmap has them: an icon, a picture with transparent parts (one made in
+    // memory; files and the clipboard give opaque pictures) and no picture give an empty
+    // view; draw such a picture into a box and read the box's image instead.
     pixels::ConstView constView() const;
     // A number naming the bitmap (0 for no picture), equal for pictures sharing an image.
     std::uintptr_t Handle() const { return reinterpret_cast<std::uintptr_t>(m_image.get()); }
@@ -56,10 +56,22 @@ struct PictureLimits {
 const PictureLimits& pictureLimits();
 void setPictureLimits(const PictureLimits& limits);
 
+// The colour a picture's transparent parts are laid onto as it comes in from a file
+// (`LoadPicture`) or from the clipboard, &H00BBGGRR; black until the program sets its own.
+// Every box then shows, crops and saves the same opaque pixels, whatever its own back
+// colour.
+std::uint32_t seeThroughColor();
+void setSeeThroughColor(std::uint32_t color);
+// The picture with its transparent and translucent parts laid onto `seeThroughColor()`:
+// opaque pixels, and the same type (an icon stays an icon). A picture without
+// transparency comes back as it is.
+Picture withoutTransparency(const Picture& picture);
+
 // Reads a picture by its content (BMP/DIB, JPEG, GIF, ICO, CUR, PNG, and TIFF through
 // the program's own reader, clsTiff), whatever the file name says. TGA has no signature:
 // a file named .tga whose header is uncompressed 24-bit true colour (what Fast Save
-// writes) is read as one. An empty path gives no picture.
+// writes) is read as one. Transparent parts are laid onto `seeThroughColor()`. An empty
+// path gives no picture.
 // Failures raise: 53 file not found (or not a regular file: FIFOs and devices are never opened),
 // 481 invalid picture (unknown format, truncated or corrupt data), 7 out of memory (dimensions
 // beyond the limits; the description names the picture's size and the limits). The caller's

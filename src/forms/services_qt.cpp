@@ -141,12 +141,17 @@ QStringList encodedImageFormats(const QMimeData& data) {
     return formats;
 }
 
-// The clipboard holds bitmaps: opaque pixels.
-Picture opaque(const QImage& image) {
-    if (image.isNull()) {
+// The clipboard holds bitmaps: opaque pixels, what shows through another program's
+// transparent parts laid in as a file's are.
+Picture opaque(const Picture& picture) {
+    if (picture.isNothing()) {
         return Picture();
     }
-    return Picture(image.convertToFormat(QImage::Format_RGB32));
+    const Picture laid = withoutTransparency(picture);
+    if (laid.pictureType() == Picture::Bitmap && laid.image().format() == QImage::Format_RGB32) {
+        return laid;
+    }
+    return Picture(laid.image().convertToFormat(QImage::Format_RGB32));
 }
 
 class QtClipboard : public ClipboardService {
@@ -173,7 +178,7 @@ public:
                 continue;
             }
             try {
-                return opaque(loadPictureFromData(bytes).image());
+                return opaque(loadPictureFromData(bytes));
             } catch (const Error& e) {
                 if (e.number != err::invalidPicture) {
                     throw;
@@ -182,7 +187,7 @@ public:
         }
         // The program's own copy is an image already; a format the loader does not read
         // is left to Qt.
-        return opaque(QApplication::clipboard()->image());
+        return opaque(Picture(QApplication::clipboard()->image()));
     }
     void setData(const Picture& picture) override {
         QApplication::clipboard()->setImage(picture.image());

@@ -6,6 +6,12 @@
 namespace app {
 
 void FrmVodE::bindCanvas() {
+    // A picture with transparent parts is laid onto the canvas's own colour as it is
+    // opened or pasted: the canvas looks as it always did through those parts, and the
+    // crop, the preview and every saved file hold what it shows. The colour is the
+    // window's design colour, not the one chosen later, so a file gives the same
+    // material image every time.
+    forms::setSeeThroughColor(BackColor());
     Command5.Click = [this] { Command5_Click(); };
     Command12.Click = [this] { Command12_Click(); };
     Command8.Click = [this] { Command8_Click(); };
