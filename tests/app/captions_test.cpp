@@ -257,6 +257,45 @@ TEST_F(Captions, EveryTextOfTheMainWindowShowsWholeInItsControl) {
     EXPECT_EQ(measure.misfits(), cannotFit) << measure.details();
 }
 
+// Fast Save's label holds one line: a saved name too long for it shows its start on that
+// line, cut with an ellipsis, never moved to a second line that the label cannot show.
+TEST_F(Captions, LastSaveShowsTheStartOfALongNameOnTheLabelsLine) {
+    FrmVodE w;
+    w.Show();
+    auto* label = qobject_cast<QLabel*>(w.Label2(1).widget());
+    ASSERT_NE(label, nullptr);
+    const QString pattern = QStringLiteral("*.jpg");
+    const QString ellipsis = QString(QChar(0x2026));
+    for (const qsizetype length : {19, 42, 120}) {
+        SCOPED_TRACE(length);
+        QString name = QStringLiteral("Arch_");
+        while (name.size() < length) {
+            name += QStringLiteral("WeatheredBrickWall_");
+        }
+        name.truncate(length);
+        forms::Font font = w.Label2(1).Font();
+        font.size = library::fastsave::lastSaveFontSize(name, pattern);
+        w.Label2(1).setFont(font);
+        w.Label2(1).setCaption(library::fastsave::lastSaveText(name, pattern));
+        EXPECT_EQ(w.Label2(1).Caption(),
+                  QStringLiteral("Last Save: ") + name + QStringLiteral(".jpg"));
+
+        // What the label writes on its line fits there whole.
+        const QString shown = label->text();
+        Measure measure;
+        measure.check(w.Label2(1), shown);
+        EXPECT_TRUE(measure.misfits().empty()) << measure.details();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Last Save: ") + name.left(19)))
+            << shown.toStdString();
+        if (length == 19) {
+            EXPECT_EQ(shown, w.Label2(1).Caption());
+        } else {
+            ASSERT_TRUE(shown.endsWith(ellipsis)) << shown.toStdString();
+            EXPECT_TRUE(w.Label2(1).Caption().startsWith(shown.chopped(1))) << shown.toStdString();
+        }
+    }
+}
+
 TEST_F(Captions, EveryTextOfTheSplashShowsWholeInItsLabel) {
     Measure measure;
     frmFanfaroPRAX splash;
