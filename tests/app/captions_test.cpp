@@ -203,8 +203,6 @@ const std::set<std::pair<QString, QString>> cannotFit = {
     {QStringLiteral("FrameRGBInfo(3)"), QStringLiteral("Frame9")},
     {QStringLiteral("FrameRGBInfo(4)"), QStringLiteral("Frame9")},
     {QStringLiteral("FrameRGBInfo(5)"), QStringLiteral("Frame9")},
-    // The counter box is 25 pixels wide: three digits show, the highest count scrolls.
-    {QStringLiteral("TextLoops"), QStringLiteral("32767")},
 };
 
 using Captions = WindowTest;
@@ -227,7 +225,11 @@ TEST_F(Captions, EveryTextOfTheMainWindowShowsWholeInItsControl) {
     measure.check(w.Label8(46), library::fastsave::savedCountCaption(32767));
     measure.check(w.Label8(0), forms::numberText(32767) + QStringLiteral(" Files"));
     measure.check(w.Label8(1), QStringLiteral("Sent: ") + forms::numberText(32767));
-    measure.check(w.TextLoops, forms::numberText(32767));
+    // The counter box as Get Count and the user fill it, up to the highest count.
+    for (const int count : {0, 5000, 19999, 32767}) {
+        w.TextLoops.setText(forms::numberText(count));
+        measure.checkShown(w.TextLoops);
+    }
     for (std::int16_t k = 0; k < 10; ++k) {
         measure.check(w.Text2x(k), QString::fromStdString(sketchup::colourText(0xFFFFFF)));
     }
