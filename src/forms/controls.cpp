@@ -289,26 +289,65 @@ void OptionButton::userClick() {
 // ---- label -----------------------------------------------------------------
 
 namespace {
+// A label writes its caption from its top, wrapped between words when it has room for
+// more than one line. A label of one line's height keeps the caption on that line, since
+// a second line would not show: what does not fit is cut at the right and the cut marked
+// with an ellipsis. The widget's text is what it shows.
 class ClickLabel : public detail::ClickBridge<QLabel> {
 public:
     using ClickBridge::ClickBridge;
 
+    void setCaption(const QString& caption) {
+        m_caption = caption;
+        fit();
+    }
+    void setWrap(bool wrap) {
+        m_wrap = wrap;
+        fit();
+    }
+
 protected:
+    void resizeEvent(QResizeEvent* e) override {
+        ClickBridge::resizeEvent(e);
+        fromQt([&] { fit(); });
+    }
+    void changeEvent(QEvent* e) override {
+        ClickBridge::changeEvent(e);
+        if (e->type() == QEvent::FontChange) {
+            fromQt([&] { fit(); });
+        }
+    }
+
+private:
+    void fit() {
+        const QFontMetrics fm(font());
+        const QRect room = contentsRect();
+        const bool oneLine = room.height() < 2 * fm.lineSpacing();
+        setWordWrap(m_wrap && !oneLine);
+        setText(oneLine ? fm.elidedText(m_caption, Qt::ElideRight, room.width()) : m_caption);
+    }
+
+    QString m_caption;
+    bool m_wrap = true;
 };
+
+ClickLabel* clickLabel(QWidget* w) {
+    return static_cast<ClickLabel*>(w);
+}
 } // namespace
 
 Label::Label(Container& container, QString name, std::int16_t index)
     : Control(container, std::move(name), index, new ClickLabel(this)) {
     static_cast<QLabel*>(m_widget.data())->setTextFormat(Qt::PlainText);
     static_cast<QLabel*>(m_widget.data())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    static_cast<QLabel*>(m_widget.data())->setWordWrap(true);
+    clickLabel(m_widget)->setWrap(true);
     applyColors();
 }
 
 void Label::setCaption(const QString& c) {
     m_caption = c;
     if (m_widget) {
-        static_cast<QLabel*>(m_widget.data())->setText(c);
+        clickLabel(m_widget)->setCaption(c);
     }
 }
 
@@ -328,7 +367,7 @@ void Label::setBackStyle(std::int16_t s) {
 
 void Label::setWordWrap(bool w) {
     if (m_widget) {
-        static_cast<QLabel*>(m_widget.data())->setWordWrap(w);
+        clickLabel(m_widget)->setWrap(w);
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -25,11 +27,65 @@ QWidget* dialogParent() {
     return active ? active->widget() : nullptr;
 }
 
+// The longest start of the word that fits in the width, ending between two characters
+// as the user sees them; at least one of them.
+qsizetype fittingStart(const QString& word, const QFontMetrics& fm, int width) {
+    qsizetype fits = 1;
+    qsizetype tooLong = word.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = fits + (tooLong - fits) / 2;
+        if (fm.horizontalAdvance(word.left(middle)) <= width) {
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
+    }
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+    graphemes.setPosition(fits);
+    if (!graphemes.isAtBoundary()) {
+        const qsizetype before = graphemes.toPreviousBoundary();
+        fits = before > 0 ? before : graphemes.toNextBoundary();
+    }
+    return fits;
+}
+
+// A message box wraps its text between words, but a word wider than the box can be (a
+// long file name) runs past its right edge and widens the box beyond the screen. Such a
+// word is broken into lines of at most the width: after its last "/" that fits, so that
+// a path breaks between its folders, else between two characters.
+QString breakLongWords(const QString& text, const QFontMetrics& fm, int width) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        QStringList words = line.split(QLatin1Char(' '));
+        for (QString& word : words) {
+            QString broken;
+            while (fm.horizontalAdvance(word) > width) {
+                qsizetype piece = fittingStart(word, fm, width);
+                if (const qsizetype slash = word.lastIndexOf(QLatin1Char('/'), piece - 1);
+                    slash > 0) {
+                    piece = slash + 1;
+                }
+                broken += word.left(piece) + QLatin1Char('\n');
+                word.remove(0, piece);
+            }
+            word.prepend(broken);
+        }
+        line = words.join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 class QtMessages : public MessageService {
 public:
     int msgBox(const QString& prompt, int buttons, const QString& title) override {
         QMessageBox box(dialogParent());
-        box.setText(prompt);
+        // The prompt shows as it is written, never read as markup; no line of it is wider
+        // than half the screen, which leaves the box room for its icon and margins.
+        box.setTextFormat(Qt::PlainText);
+        const QScreen* screen = box.screen();
+        box.setText(screen ? breakLongWords(prompt, QFontMetrics(box.font()),
+                                            screen->availableGeometry().width() / 2)
+                           : prompt);
         box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
         switch (buttons & 0x70) {
         case mb::critical:

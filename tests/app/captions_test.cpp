@@ -203,8 +203,6 @@ const std::set<std::pair<QString, QString>> cannotFit = {
     {QStringLiteral("FrameRGBInfo(3)"), QStringLiteral("Frame9")},
     {QStringLiteral("FrameRGBInfo(4)"), QStringLiteral("Frame9")},
     {QStringLiteral("FrameRGBInfo(5)"), QStringLiteral("Frame9")},
-    // The counter box is 25 pixels wide: three digits show, the highest count scrolls.
-    {QStringLiteral("TextLoops"), QStringLiteral("32767")},
 };
 
 using Captions = WindowTest;
@@ -227,7 +225,11 @@ TEST_F(Captions, EveryTextOfTheMainWindowShowsWholeInItsControl) {
     measure.check(w.Label8(46), library::fastsave::savedCountCaption(32767));
     measure.check(w.Label8(0), forms::numberText(32767) + QStringLiteral(" Files"));
     measure.check(w.Label8(1), QStringLiteral("Sent: ") + forms::numberText(32767));
-    measure.check(w.TextLoops, forms::numberText(32767));
+    // The counter box as Get Count and the user fill it, up to the highest count.
+    for (const int count : {0, 5000, 19999, 32767}) {
+        w.TextLoops.setText(forms::numberText(count));
+        measure.checkShown(w.TextLoops);
+    }
     for (std::int16_t k = 0; k < 10; ++k) {
         measure.check(w.Text2x(k), QString::fromStdString(sketchup::colourText(0xFFFFFF)));
     }
@@ -255,6 +257,45 @@ TEST_F(Captions, EveryTextOfTheMainWindowShowsWholeInItsControl) {
     EXPECT_GT(measure.measured(), 150);
     EXPECT_EQ(measure.otherFaces(), QStringList());
     EXPECT_EQ(measure.misfits(), cannotFit) << measure.details();
+}
+
+// Fast Save's label holds one line: a saved name too long for it shows its start on that
+// line, cut with an ellipsis, never moved to a second line that the label cannot show.
+TEST_F(Captions, LastSaveShowsTheStartOfALongNameOnTheLabelsLine) {
+    FrmVodE w;
+    w.Show();
+    auto* label = qobject_cast<QLabel*>(w.Label2(1).widget());
+    ASSERT_NE(label, nullptr);
+    const QString pattern = QStringLiteral("*.jpg");
+    const QString ellipsis = QString(QChar(0x2026));
+    for (const qsizetype length : {19, 42, 120}) {
+        SCOPED_TRACE(length);
+        QString name = QStringLiteral("Arch_");
+        while (name.size() < length) {
+            name += QStringLiteral("WeatheredBrickWall_");
+        }
+        name.truncate(length);
+        forms::Font font = w.Label2(1).Font();
+        font.size = library::fastsave::lastSaveFontSize(name, pattern);
+        w.Label2(1).setFont(font);
+        w.Label2(1).setCaption(library::fastsave::lastSaveText(name, pattern));
+        EXPECT_EQ(w.Label2(1).Caption(),
+                  QStringLiteral("Last Save: ") + name + QStringLiteral(".jpg"));
+
+        // What the label writes on its line fits there whole.
+        const QString shown = label->text();
+        Measure measure;
+        measure.check(w.Label2(1), shown);
+        EXPECT_TRUE(measure.misfits().empty()) << measure.details();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Last Save: ") + name.left(19)))
+            << shown.toStdString();
+        if (length == 19) {
+            EXPECT_EQ(shown, w.Label2(1).Caption());
+        } else {
+            ASSERT_TRUE(shown.endsWith(ellipsis)) << shown.toStdString();
+            EXPECT_TRUE(w.Label2(1).Caption().startsWith(shown.chopped(1))) << shown.toStdString();
+        }
+    }
 }
 
 TEST_F(Captions, EveryTextOfTheSplashShowsWholeInItsLabel) {

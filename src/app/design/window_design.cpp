@@ -100,9 +100,13 @@ const ControlRow frame4Rows[] = {
     {"ckGetCount", Kind::CheckBox, 3465, 765, 150, 150, R"()", R"(Check to get increment count from filename when selected in image file listbox; gets highest number on directory open)", R"(graphical; back &H00FF00&)"},
     {"cmdGetTovik(1)", Kind::CommandButton, 3660, 45, 165, 165, R"()", R"(Brenmoor Quillon form)", R"(graphical; picture JPEG 10x10)"},
     {"cmdGetTovik(0)", Kind::CommandButton, 3480, 45, 165, 165, R"()", R"(View User Manual)", R"(graphical; picture JPEG 10x10)"},
-    {"TextLoops", Kind::TextBox, 2715, 765, 375, 240, R"(Text "0")", R"(View/enter file increment count; resets counter to value entered)", R"(back &H404040&; fore &HFFFFFF&)"},
+    // The counter box is 150 twips wider than the original 375, so that every count up
+    // to 32767 shows whole: it starts 135 twips left of the original 2715, in the empty
+    // end of ckIncrement's row (narrowed from 1035 to end there, after its caption), and
+    // ends 15 twips further right, still clear of the spinner at 3135.
+    {"TextLoops", Kind::TextBox, 2580, 765, 525, 240, R"(Text "0")", R"(View/enter file increment count; resets counter to value entered)", R"(back &H404040&; fore &HFFFFFF&)"},
     {"Command3", Kind::CommandButton, 3135, 315, 300, 300, R"()", R"(Fast Save: Save material sample to current path)", R"(graphical; picture JPEG 22x21)"},
-    {"ckIncrement", Kind::CheckBox, 1695, 780, 1035, 195, R"(Caption "Increment")", R"(Check to increment file name suffix starting at entered value in textbox to the right)", R"(back &H000000&; fore &HFFFFFF&)"},
+    {"ckIncrement", Kind::CheckBox, 1695, 780, 885, 195, R"(Caption "Increment")", R"(Check to increment file name suffix starting at entered value in textbox to the right)", R"(back &H000000&; fore &HFFFFFF&)"},
     {"Frame3", Kind::Frame, 15, 4170, 4335, 3765, R"(Caption "Materials Images")", R"()", R"(back &H000000&)"},
     {"UpDown4", Kind::UpDown, 3135, 765, 255, 240, R"()", R"(Click to change file increment value)", R"()"},
     {"textProfileName", Kind::ComboBox, 120, 315, 2970, 360, R"(Text "Enter Material Name")", R"(Fast Save: Select/Enter file and material name for save; select Increment Checkbox to increment)", R"(back &H000000&; fore &HFFFFFF&; MS Sans Serif 9.75pt)"},
