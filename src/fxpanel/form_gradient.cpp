@@ -33,7 +33,12 @@ void FrmVodE::ckFormDirection_Click() {
 }
 
 void FrmVodE::UpdateFormGradient() {
-    // Every paint starts from the canvas picture, never from the previous gradient.
+    // Every paint starts from the canvas picture, never from the previous gradient: while
+    // the window still shows the last paint, the picture it was painted over comes back.
+    if (Picture().sharesImageWith(m_fx.formGradientShown)) {
+        setPicture(m_fx.formGradientBase);
+    }
+    m_fx.formGradientBase = Picture();
     Cls();
     m_fx.gradRedStart = fxpanel::sliderComponent(RS.Value());
     m_fx.gradGreenStart = fxpanel::sliderComponent(GS.Value());
@@ -43,9 +48,18 @@ void FrmVodE::UpdateFormGradient() {
     m_fx.gradBlueEnd = fxpanel::sliderComponent(BF.Value());
     FormGradient(*this, m_fx.gradRedStart, m_fx.gradGreenStart, m_fx.gradBlueStart, m_fx.gradRedEnd,
                  m_fx.gradGreenEnd, m_fx.gradBlueEnd);
-    // The painted window image (canvas and gradient) becomes the canvas holder's picture;
-    // the window keeps its own picture underneath.
-    skipStep([&] { PicImage.setPicture(Image()); });
+    // The painted window image (canvas and gradient) becomes the canvas holder's picture
+    // and the window's own, so that what wipes the window's drawings (a new canvas
+    // colour) leaves the gradient that a crop takes on show. The window holds it under a
+    // picture of its own: once Retain or any other step gives the window another picture,
+    // the next paint starts from that one.
+    skipStep([&] {
+        const forms::Picture painted = Image();
+        const forms::Picture shown(painted.image());
+        PicImage.setPicture(painted);
+        setPicture(shown);
+        m_fx.formGradientShown = shown;
+    });
     PicImage.Refresh();
 }
 

@@ -112,6 +112,11 @@ struct PanelState {
     std::int16_t gradRedEnd = 0;
     std::int16_t gradGreenEnd = 0;
     std::int16_t gradBlueEnd = 0;
+    // The canvas picture the last form gradient was painted over, and the picture that
+    // paint gave the window: while the window still shows that one, the next paint starts
+    // again from the canvas underneath.
+    forms::Picture formGradientBase;
+    forms::Picture formGradientShown;
 
     // Image gradient: the pictures of pic1grad and pic2grad as the redraw hook found them,
     // before stretching; every render draws them again.

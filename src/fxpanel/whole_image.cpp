@@ -166,8 +166,10 @@ void FrmVodE::HSColorShift_Change(std::int16_t /*Index*/) {
 }
 
 // Revert: the clipboard bitmap again when the canvas came from a paste and one is there;
-// the selected file opened again when it came from a file; otherwise the canvas as it is,
-// made the undo copy and the FX base. The sliders go back to 0 without shifting anything.
+// the selected file opened again when it came from a file; otherwise the canvas as it is.
+// Whichever it shows becomes the undo copy and the FX base, so neither the next effect
+// nor "Undo last FX" brings back what Revert undid. The sliders go back to 0 without
+// shifting anything.
 void FrmVodE::cmdCopy_Click() {
     const fxpanel::BusyPointer busy(*this);
     const bool captured = skipStep([&] { CaptureCanvasPixels(); });
@@ -184,12 +186,19 @@ void FrmVodE::cmdCopy_Click() {
             }
             PicImage.setPicture(clip);
             Picture3.setPicture(clip);
+            Picture1.setPicture(clip);
             setPicture(clip);
             return;
         }
         setMousePointer(forms::vbHourglass);
         if (ClipwasLast == forms::False) {
+            // The open writes the undo copy only with Form as Canvas ticked, and leaves
+            // the canvas as it was when the file cannot be read or Only is ticked.
             File5_Click();
+            if (fxpanel::hasPicture(PicImage.Picture())) {
+                Picture3.setPicture(PicImage.Picture());
+                Picture1.setPicture(PicImage.Picture());
+            }
             return;
         }
         // Without a capture there is no canvas to write back. Otherwise the captured

@@ -45,7 +45,6 @@ TEST_F(FormGradient, SlidersGiveTheStartAndFinishColours) {
 
 TEST_F(FormGradient, RedGradientByRowOnTheWindowBecomesTheCanvas) {
     w.setPicture(forms::Picture(plainImage(647, 529, canvasGrey)));
-    const forms::Picture windowPicture = w.Picture();
     const forms::Picture fxBase = w.Picture1.Picture();
     const forms::Picture undo = w.Picture3.Picture();
     w.GS.setValue(1020);
@@ -61,9 +60,9 @@ TEST_F(FormGradient, RedGradientByRowOnTheWindowBecomesTheCanvas) {
             EXPECT_EQ(painted.pixel(x, row), qRgb(red, 1, 1)) << "row " << row << " x " << x;
         }
     }
-    // The window keeps its picture; its drawing shows the gradient, with the drawing
-    // settings of the paint left on it.
-    EXPECT_EQ(w.Picture(), windowPicture);
+    // The window shows the gradient as its own picture, with the drawing settings of the
+    // paint left on it.
+    EXPECT_EQ(w.Picture().image(), painted);
     EXPECT_EQ(w.Image().image(), painted);
     EXPECT_TRUE(w.AutoRedraw());
     EXPECT_EQ(w.DrawStyle(), 6);
@@ -130,6 +129,93 @@ TEST_F(FormGradient, EachPaintStartsFromTheCanvasPicture) {
     // Column bands of the design colours, red starting at [256 - 5 / 4] = 255.
     EXPECT_EQ(painted.pixel(100, 20), qRgb(233, 6, 107));
 }
+
+// Retain makes the painted image the canvas that the next paint goes over.
+TEST_F(FormGradient, AfterRetainThePaintGoesOverTheRetainedGradient) {
+    w.setClientSizeTwips(1600 * 15.0, 40 * 15.0);
+    w.setPicture(forms::Picture(plainImage(1600, 40, canvasGrey)));
+    w.RS.setValue(4); // bands by row cover every column
+    const QRgb rowBand = w.PicImage.Picture().image().pixel(1550, 20);
+    ASSERT_NE(rowBand, canvasGrey);
+    w.cmdSetMain.userClick();
+
+    w.ckFormDirection.setValue(1);
+    w.RS.setValue(5);
+    EXPECT_EQ(w.PicImage.Picture().image().pixel(1550, 20), rowBand);
+}
+
+// How many pixels of two pictures of one size differ.
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+enum class Recolour { Dialog, RightClick };
+
+void PrintTo(Recolour r, std::ostream* os) {
+    *os << (r == Recolour::Dialog ? "Dialog" : "RightClick");
+}
+
+class GradientThenRecolour : public GradientWindowTest,
+                             public ::testing::WithParamInterface<Recolour> {
+protected:
+    // What the window itself paints in a rectangle: the canvas as the user sees it there.
+    QImage shownIn(const QRect& area) {
+        QImage shot(area.size(), QImage::Format_RGB32);
+        shot.fill(Qt::magenta);
+        w.widget()->render(&shot, QPoint(), QRegion(area), QWidget::DrawWindowBackground);
+        return shot;
+    }
+};
+
+// A canvas colour change, by the dialog or by a right click on a colour button, keeps the
+// painted form gradient on the canvas, and a click-crop takes what the window shows.
+TEST_P(GradientThenRecolour, ACropTakesWhatTheWindowShows) {
+    w.picSmall.setAutoSize(true);
+    QImage picture(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, 90));
+        }
+    }
+    fake.clipboard.setData(forms::Picture(picture));
+    w.Command5.userClick();
+    w.cmdColorDialog(3).userClick();
+    const QRect box(30, 20, 80, 60);
+    const QImage underneath = shownIn(box);
+    w.RS.setValue(w.RS.Value() + w.RS.SmallChange()); // its right arrow
+    const QImage painted = shownIn(box);
+    ASSERT_EQ(differingPixels(painted, underneath), box.width() * box.height());
+
+    if (GetParam() == Recolour::Dialog) {
+        fake.dialogs.expectColor(0x00FF00);
+        w.cmdColorDialog(1).userClick();
+        ASSERT_EQ(w.BackColor(), 0x00FF00u);
+    } else {
+        w.cmdColorDialog(2).userMouseDown(2, 0, {2, 2});
+    }
+    EXPECT_EQ(differingPixels(shownIn(box), painted), 0);
+
+    w.TextCrop(0).setText(QString::number(box.height()));
+    w.TextCrop(1).setText(QString::number(box.width()));
+    w.userMouseDown(1, 0, box.topLeft());
+    w.userMouseUp(1, 0, box.topLeft());
+    const QImage material = w.picSmall.Image().image();
+    ASSERT_EQ(material.size(), box.size());
+    EXPECT_EQ(differingPixels(material, shownIn(box)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormGradient, GradientThenRecolour,
+                         ::testing::Values(Recolour::Dialog, Recolour::RightClick),
+                         [](const auto& info) {
+                             return std::string(info.param == Recolour::Dialog ? "Dialog"
+                                                                               : "RightClick");
+                         });
 
 } // namespace
 } // namespace app::testing

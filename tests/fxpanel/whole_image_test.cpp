@@ -217,18 +217,17 @@ void moveSliders(app::FrmVodE& w) {
     w.HSColorShift(1).setValue(-10);
 }
 
-// After a paste with the bitmap still on the clipboard: the canvas shows it again, and the
-// FX base stays as it was.
+// After a paste with the bitmap still on the clipboard: the canvas shows it again, and it
+// is the undo copy and the FX base.
 TEST_F(FxWindowTest, RevertRepastesTheClipboard) {
     paste(sixColours());
     moveSliders(w);
     w.cmdNegative.userClick();
-    const std::vector<Rgb> base = fxBase();
     w.cmdCopy.userClick();
     EXPECT_EQ(canvas(), six);
     EXPECT_EQ(shown(), six);
     EXPECT_EQ(undoCopy(), six);
-    EXPECT_EQ(fxBase(), base);
+    EXPECT_EQ(fxBase(), six);
     expectSlidersAtZero();
     EXPECT_EQ(w.MousePointer(), forms::vbDefault);
 }
@@ -250,14 +249,19 @@ TEST_F(FxWindowTest, RevertWithoutClipboardKeepsTheCanvas) {
     expectSlidersAtZero();
 }
 
-// After an open: the selected file is opened again.
-TEST_F(FxWindowTest, RevertReopensTheFile) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(sixColours().save(folder.filePath(QStringLiteral("wall_1.bmp")), "BMP"));
+// Opens the picture as a library file, from a folder that lives as long as the test.
+void openFile(app::FrmVodE& w, const QTemporaryDir& folder, const QImage& picture) {
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("wall_1.bmp")), "BMP"));
     w.Combo5.setText(QStringLiteral("*.bmp"));
     w.File5.setPath(folder.path());
     w.File5.setPattern(QStringLiteral("*.bmp"));
     w.File5.setListIndex(0);
+}
+
+// After an open: the selected file is opened again.
+TEST_F(FxWindowTest, RevertReopensTheFile) {
+    QTemporaryDir folder;
+    openFile(w, folder, sixColours());
     ASSERT_EQ(canvas(), six);
     moveSliders(w);
     w.cmdFlipVert.userClick();
@@ -266,6 +270,79 @@ TEST_F(FxWindowTest, RevertReopensTheFile) {
     EXPECT_EQ(fxBase(), six);
     expectSlidersAtZero();
 }
+
+enum class Start { Paste, PasteThenEmptyClipboard, OpenFile };
+
+struct RevertCase {
+    const char* name;
+    Start start;
+    bool showsStart; // whether Revert brings back the start picture or keeps the canvas
+};
+
+void PrintTo(const RevertCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RevertThenEffect : public FxWindowTest, public ::testing::WithParamInterface<RevertCase> {
+protected:
+    QTemporaryDir folder;
+};
+
+// Whatever Revert shows is where the next effect and "Undo last FX" start: Invert,
+// Revert, Blur gives the blur of the start picture, as Blur right after the start does;
+// where the clipboard has lost its picture, Revert keeps the inverted canvas, and Blur
+// gives its blur.
+TEST_P(RevertThenEffect, StartsFromWhatRevertShows) {
+    const RevertCase& c = GetParam();
+    // Blur gives every pixel of this picture a colour of its own.
+    QImage picture(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgb(30 * x + 10, 50 * y + 5, 200 - 20 * x - 9 * y));
+        }
+    }
+    const std::vector<Rgb> start = coloursOf(picture);
+    if (c.start == Start::OpenFile) {
+        openFile(w, folder, picture);
+    } else {
+        paste(picture);
+    }
+    ASSERT_EQ(canvas(), start);
+
+    // Blur of the start picture and of the inverted one, each undone at once.
+    w.cmdBlur1.userClick();
+    const std::vector<Rgb> blurOfStart = canvas();
+    w.cmdRGBUndo.userClick();
+    w.cmdNegativeX.userClick();
+    const std::vector<Rgb> inverted = canvas();
+    ASSERT_EQ(inverted, map(start, [](Rgb p) { return Rgb{255 - p.r, 255 - p.g, 255 - p.b}; }));
+    w.cmdBlur1.userClick();
+    const std::vector<Rgb> blurOfInverted = canvas();
+    w.cmdRGBUndo.userClick();
+    ASSERT_NE(blurOfStart, blurOfInverted);
+
+    if (c.start == Start::PasteThenEmptyClipboard) {
+        fake.clipboard.setText(QStringLiteral("text only"));
+    }
+    w.cmdCopy.userClick();
+    const std::vector<Rgb>& look = c.showsStart ? start : inverted;
+    EXPECT_EQ(canvas(), look);
+    EXPECT_EQ(shown(), look);
+    EXPECT_EQ(fxBase(), look);
+    EXPECT_EQ(undoCopy(), look);
+
+    w.cmdBlur1.userClick();
+    EXPECT_EQ(canvas(), c.showsStart ? blurOfStart : blurOfInverted);
+    w.cmdRGBUndo.userClick();
+    EXPECT_EQ(canvas(), look);
+}
+
+INSTANTIATE_TEST_SUITE_P(FxPanel, RevertThenEffect,
+                         ::testing::Values(RevertCase{"Paste", Start::Paste, true},
+                                           RevertCase{"OpenFile", Start::OpenFile, true},
+                                           RevertCase{"PasteThenEmptyClipboard",
+                                                      Start::PasteThenEmptyClipboard, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace fxTest
