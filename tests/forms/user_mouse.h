@@ -32,8 +32,8 @@ inline void doubleClick(QWidget* widget, QPointF at) {
     sendMouse(widget, QEvent::MouseButtonRelease, at);
 }
 
-// The middle of a scroll bar's thumb, where the style draws it for the bar's value.
-inline QPointF thumbCentre(const QScrollBar* bar) {
+// Where the style lays out a part of a scroll bar (arrow, trough, thumb) for its value.
+inline QRect scrollBarPart(const QScrollBar* bar, QStyle::SubControl part) {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
     opt.subControls = QStyle::SC_All;
@@ -48,9 +48,12 @@ inline QPointF thumbCentre(const QScrollBar* bar) {
     opt.singleStep = bar->singleStep();
     opt.pageStep = bar->pageStep();
     opt.upsideDown = bar->invertedAppearance();
-    return QRectF(bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
-                                               QStyle::SC_ScrollBarSlider, bar))
-        .center();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// The middle of a scroll bar's thumb, where the style draws it for the bar's value.
+inline QPointF thumbCentre(const QScrollBar* bar) {
+    return QRectF(scrollBarPart(bar, QStyle::SC_ScrollBarSlider)).center();
 }
 
 // The user presses the left button at the first point, moves with it held through the
