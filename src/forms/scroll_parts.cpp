@@ -85,7 +85,8 @@ void drawTrough(QPainter& p, const QRect& r, bool held) {
 }
 
 // The application's style with scroll bars drawn as the classic control, in the parts
-// the style lays out.
+// the style lays out, and without the style's own additions: no context menu, and the
+// middle button does not move the thumb to the pointer.
 class ClassicScrollBarStyle : public QProxyStyle {
 public:
     ClassicScrollBarStyle() : QProxyStyle(QApplication::style()->name()) {}
@@ -122,6 +123,14 @@ public:
             drawRaised(*p, part(SC_ScrollBarSlider));
         }
         p->restore();
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ScrollBar_ContextMenu || hint == SH_ScrollBar_MiddleClickAbsolutePosition) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 

@@ -22,7 +22,8 @@ enum class ArrowDirection { Left, Up, Right, Down };
 void drawArrowButton(QPainter& p, const QRect& r, ArrowDirection direction, bool pressed,
                      bool enabled);
 
-// Draws the bar as the classic control.
+// Draws the bar as the classic control and takes away what the style adds to it: a right
+// click opens no context menu and a middle click does not move the thumb.
 void makeClassic(QScrollBar& bar);
 // The same for both bars of a list or of a combo box's drop-down list.
 void makeClassicScrollBars(QAbstractScrollArea& area);

@@ -1,6 +1,6 @@
 // Scroll bars and the counter's spinner look and act as the classic controls on any
 // panel: light grey arrow buttons with arrows in the text colour, a thumb with a raised
-// edge on a lighter trough.
+// edge on a lighter trough; a right or middle click on a scroll bar does nothing.
 #include "app_fixture.h"
 #include "forms/user_mouse.h"
 
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -239,6 +240,47 @@ TEST_F(ScrollBars, BarsOnTheBlackPanelsShowArrowsAndARaisedThumbOnALighterTrough
         }
         const long mean = sum / (long(trough.width()) * trough.height());
         EXPECT_GE(mean, lightness(buttonFace) + 16);
+    }
+}
+
+// A click of the right button anywhere on a colour-shift slider opens no menu and scrolls
+// nothing: the slider keeps its value and the canvas stays as it was. Nor does the middle
+// button move the thumb.
+TEST_F(ScrollBars, ARightOrMiddleClickOnASliderDoesNothing) {
+    FrmVodE w;
+    w.Show();
+    QImage picture(6, 5, QImage::Format_RGB32);
+    picture.fill(QColor(10, 120, 200));
+    m_services.clipboard.setData(forms::Picture(picture));
+    w.Command5_Click();
+    showImageFx(w);
+    w.HSColorShift(2).setValue(7);
+    const QImage canvas = w.PicImage.Picture().image();
+    ASSERT_EQ(canvas.pixel(0, 0) & 0xFFFFFFu, qRgb(17, 120, 200) & 0xFFFFFFu);
+    QScrollBar* bar = barOf(w.HSColorShift(2));
+    ASSERT_TRUE(bar->isVisible());
+
+    bool menuOpened = false;
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        for (const QStyle::SubControl part :
+             {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarSlider,
+              QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarAddLine}) {
+            SCOPED_TRACE("button " + std::to_string(button) + ", part " + std::to_string(part));
+            menuOpened = false;
+            // A menu runs its own event loop until it closes: look for it from there.
+            QTimer::singleShot(0, [&] {
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    menuOpened = true;
+                    popup->close();
+                }
+            });
+            formsTest::clickThroughWindow(bar, QRectF(formsTest::scrollBarPart(bar, part)).center(),
+                                          button);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(menuOpened);
+            EXPECT_EQ(w.HSColorShift(2).Value(), 7);
+            EXPECT_TRUE(w.PicImage.Picture().image() == canvas) << "the canvas changed";
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 namespace formsTest {
@@ -54,6 +55,19 @@ inline QRect scrollBarPart(const QScrollBar* bar, QStyle::SubControl part) {
 // The middle of a scroll bar's thumb, where the style draws it for the bar's value.
 inline QPointF thumbCentre(const QScrollBar* bar) {
     return QRectF(scrollBarPart(bar, QStyle::SC_ScrollBarSlider)).center();
+}
+
+// A click as the window system delivers it: to the shown widget's window, which finds the
+// widget under the pointer and, for the right button, follows the press with the request
+// for a context menu.
+inline void clickThroughWindow(QWidget* widget, QPointF at, Qt::MouseButton button) {
+    QWidget* top = widget->window();
+    const QPointF inWindow = widget->mapTo(top, at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, inWindow, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(top->windowHandle(), &event);
+    }
 }
 
 // The user presses the left button at the first point, moves with it held through the
