@@ -1,6 +1,7 @@
 #include "forms/controls.h"
 
 #include "forms/bridge_p.h"
+#include "forms/scroll_parts_p.h"
 #include "forms/sunken_edge_p.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionButton>
-#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <qdrawutil.h>
@@ -528,6 +528,7 @@ ScrollBar::ScrollBar(Container& container, QString name, Orientation orientation
               new detail::Bridge<QScrollBar>(
                   this, orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical)) {
     auto* bar = static_cast<QScrollBar*>(m_widget.data());
+    detail::makeClassic(*bar);
     QObject::connect(bar, &QScrollBar::valueChanged, bar,
                      qtSlot([this, bar](int v) { userScrolled(v, bar->isSliderDown()); }));
     // Dragging the thumb raises Scroll as it moves and, once it is let go, Change when the
@@ -796,12 +797,11 @@ namespace {
 class UpDownWidget : public detail::Bridge<QWidget> {
 public:
     UpDownWidget(UpDown* owner) : Bridge(owner) {
-        m_up = new QToolButton(this);
-        m_down = new QToolButton(this);
-        m_up->setArrowType(Qt::UpArrow);
-        m_down->setArrowType(Qt::DownArrow);
-        QObject::connect(m_up, &QToolButton::clicked, this, qtSlot([owner] { owner->userUp(); }));
-        QObject::connect(m_down, &QToolButton::clicked, this,
+        m_up = new detail::ArrowButton(detail::ArrowDirection::Up, this);
+        m_down = new detail::ArrowButton(detail::ArrowDirection::Down, this);
+        QObject::connect(m_up, &QAbstractButton::clicked, this,
+                         qtSlot([owner] { owner->userUp(); }));
+        QObject::connect(m_down, &QAbstractButton::clicked, this,
                          qtSlot([owner] { owner->userDown(); }));
     }
 
@@ -813,8 +813,8 @@ protected:
     }
 
 private:
-    QToolButton* m_up;
-    QToolButton* m_down;
+    detail::ArrowButton* m_up;
+    detail::ArrowButton* m_down;
 };
 } // namespace
 

@@ -5,8 +5,11 @@
 // is even on a panel of its own back colour.
 
 #include "forms/events.h"
+#include "forms/scroll_parts_p.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -38,7 +41,8 @@ inline void drawSunkenEdge(QPainter& p, const QRect& r) {
 // A text, combo or list box widget that paints the sunken edge over its outer two pixels
 // once it has painted itself. Its text and items keep inside the edge: a line edit
 // writes within text margins of the edge's width, and a list's frame is made as wide as
-// the edge (a combo box's own frame already is).
+// the edge (a combo box's own frame already is). A list's scroll bars, and those of a
+// combo box's drop-down list, are the classic ones.
 template <class W> class SunkenEdge : public W {
 public:
     template <class... A> explicit SunkenEdge(A&&... args) : W(std::forward<A>(args)...) {
@@ -48,6 +52,9 @@ public:
                                  sunkenEdgeWidth);
         } else if constexpr (std::is_base_of_v<QAbstractScrollArea, W>) {
             this->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+            makeClassicScrollBars(*this);
+        } else if constexpr (std::is_base_of_v<QComboBox, W>) {
+            makeClassicScrollBars(*this->view());
         }
     }
 

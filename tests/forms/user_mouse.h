@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 namespace formsTest {
@@ -32,8 +33,8 @@ inline void doubleClick(QWidget* widget, QPointF at) {
     sendMouse(widget, QEvent::MouseButtonRelease, at);
 }
 
-// The middle of a scroll bar's thumb, where the style draws it for the bar's value.
-inline QPointF thumbCentre(const QScrollBar* bar) {
+// Where the style lays out a part of a scroll bar (arrow, trough, thumb) for its value.
+inline QRect scrollBarPart(const QScrollBar* bar, QStyle::SubControl part) {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
     opt.subControls = QStyle::SC_All;
@@ -48,9 +49,25 @@ inline QPointF thumbCentre(const QScrollBar* bar) {
     opt.singleStep = bar->singleStep();
     opt.pageStep = bar->pageStep();
     opt.upsideDown = bar->invertedAppearance();
-    return QRectF(bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
-                                               QStyle::SC_ScrollBarSlider, bar))
-        .center();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// The middle of a scroll bar's thumb, where the style draws it for the bar's value.
+inline QPointF thumbCentre(const QScrollBar* bar) {
+    return QRectF(scrollBarPart(bar, QStyle::SC_ScrollBarSlider)).center();
+}
+
+// A click as the window system delivers it: to the shown widget's window, which finds the
+// widget under the pointer and, for the right button, follows the press with the request
+// for a context menu.
+inline void clickThroughWindow(QWidget* widget, QPointF at, Qt::MouseButton button) {
+    QWidget* top = widget->window();
+    const QPointF inWindow = widget->mapTo(top, at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, inWindow, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(top->windowHandle(), &event);
+    }
 }
 
 // The user presses the left button at the first point, moves with it held through the
