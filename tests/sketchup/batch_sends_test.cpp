@@ -27,7 +27,7 @@ const QString selectDirectory =
     QStringLiteral("Select image directory before sending materials to SketchUp");
 
 std::string addLines(const std::string& quotedName, const std::string& quotedPath) {
-    return "material = materials.add " + quotedName + "\rmaterial.texture = " + quotedPath + "\r";
+    return "(material = materials.add " + quotedName + ")\rmaterial.texture = " + quotedPath + "\r";
 }
 
 class BatchSends : public ::testing::Test {
@@ -104,7 +104,7 @@ TEST_F(BatchSends, BatchSendTypesEveryFileOfTheListWithTheSizeBeforeThePause) {
     EXPECT_EQ(console.activations, 1);
     // The pattern's extension comes off exactly in case: B.JPG keeps it, c.jpg.jpg loses
     // both.
-    const std::string size = "material.texture.size=60\r";
+    const std::string size = "(material.texture.size=60)\r";
     EXPECT_EQ(console.typed(), opening + addLines("\"a\"", "\"" + path("a.jpg") + "\"") + size +
                                    opening + addLines("\"B.JPG\"", "\"" + path("B.JPG") + "\"") +
                                    size + opening +
@@ -137,7 +137,7 @@ TEST_F(BatchSends, SuperBatchSendsEachEntryAsItsOwnPathWithTheSizeAfterThePause)
 
     window.Command13_Click();
 
-    const std::string size = "material.texture.size=196.85\r";
+    const std::string size = "(material.texture.size=196.85)\r";
     EXPECT_EQ(console.typed(),
               opening + addLines(R"("Wood \"oak\"")", R"(")" + path(R"(Wood \"oak\".jpg)") + "\"") +
                   size + opening +

@@ -103,7 +103,7 @@ TEST_F(MaterialSends, AfterAFailedCheckASecondClickSendsThePlaceholderName) {
     EXPECT_TRUE(console.blocks.empty());
     window.Command6.userClick();
     ASSERT_EQ(console.blocks.size(), 2u);
-    EXPECT_EQ(console.blocks[1], "material = materials.add \"Enter Image Name\"\r"
+    EXPECT_EQ(console.blocks[1], "(material = materials.add \"Enter Image Name\")\r"
                                  "material.texture = \"/lib/a.jpg\"\r");
 }
 
@@ -119,9 +119,9 @@ TEST_F(MaterialSends, SendButtonAddsTheMaterialWithItsSize) {
     ASSERT_EQ(console.blocks.size(), 3u);
     EXPECT_EQ(console.blocks[0], opening);
     EXPECT_EQ(console.blocks[1],
-              "material = materials.add \"Art_12\"\r"
+              "(material = materials.add \"Art_12\")\r"
               "material.texture = \"/home/ana/Support/Materials/Art/Art_12.jpg\"\r");
-    EXPECT_EQ(console.blocks[2], "material.texture.size=30\r");
+    EXPECT_EQ(console.blocks[2], "(material.texture.size=30)\r");
 }
 
 TEST_F(MaterialSends, ReTextureButtonLooksUpTheQuotedName) {
@@ -135,7 +135,7 @@ TEST_F(MaterialSends, ReTextureButtonLooksUpTheQuotedName) {
     ASSERT_EQ(console.blocks.size(), 4u);
     EXPECT_EQ(console.blocks[1], "material = Sketchup.active_model.materials[\"Brick_4\"]\r");
     EXPECT_EQ(console.blocks[2], "material.texture = \"/lib/Bio/moss.jpg\"\r");
-    EXPECT_EQ(console.blocks[3], "material.texture.size=196.85\r");
+    EXPECT_EQ(console.blocks[3], "(material.texture.size=196.85)\r");
 }
 
 TEST_F(MaterialSends, MissingConsoleShowsTheMessageAndOtherFailuresEndSilently) {

@@ -221,10 +221,10 @@ TEST_F(Palette, ColourSendTypesTheFaceWithTheSlotTextAsATripleOrAString) {
         const char* slot;
         const char* line9;
     } cases[] = {
-        {"255,128,0", "new_face.material = Sketchup::Color.new 255,128,0"},
+        {"255,128,0", "(new_face.material = Sketchup::Color.new 255,128,0)"},
         {"0,0,0; UI.messagebox(\"hi\")",
-         R"x(new_face.material = Sketchup::Color.new "0,0,0; UI.messagebox(\"hi\")")x"},
-        {"", R"(new_face.material = Sketchup::Color.new "")"},
+         R"x((new_face.material = Sketchup::Color.new "0,0,0; UI.messagebox(\"hi\")"))x"},
+        {"", R"x((new_face.material = Sketchup::Color.new ""))x"},
     };
     std::int16_t index = 0;
     for (const auto& c : cases) {
