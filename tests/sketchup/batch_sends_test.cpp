@@ -25,6 +25,9 @@ const std::string opening =
     "model = Sketchup::active_model\rmodel.entities.count\rmaterials = model.materials\r";
 const QString selectDirectory =
     QStringLiteral("Select image directory before sending materials to SketchUp");
+const QString sendStopped = QStringLiteral(
+    "The send to SketchUp stopped: the Ruby Console lost the keyboard focus or was closed, or a "
+    "key could not be typed. SketchUp may hold part of the send.");
 
 std::string addLines(const std::string& quotedName, const std::string& quotedPath) {
     return "(material = materials.add " + quotedName + ")\rmaterial.texture = " + quotedPath + "\r";
@@ -293,7 +296,7 @@ TEST_F(BatchSends, BatchSendEndsWhenTheFileListBecameShorter) {
     EXPECT_EQ(console.typed(), opening + addLines("\"a\"", "\"" + path("a.jpg") + "\""));
 }
 
-TEST_F(BatchSends, LostFocusEndsTheBatchSilentlyAndTheCountShowsWhatWasSent) {
+TEST_F(BatchSends, LostFocusEndsTheBatchWithAMessageAndTheCountShowsWhatWasSent) {
     struct Case {
         int blocksBeforeFocusLost;
         const char* caption;
@@ -310,11 +313,21 @@ TEST_F(BatchSends, LostFocusEndsTheBatchSilentlyAndTheCountShowsWhatWasSent) {
         window.Label8(1).setCaption(QStringLiteral("Sent: 0"));
         console.blocks.clear();
         console.focusLostAfterBlocks = c.blocksBeforeFocusLost;
+        fake.messages.expectMsgBox(sendStopped);
         window.Command13_Click();
+        EXPECT_TRUE(fake.messages.allShown()) << c.blocksBeforeFocusLost;
         EXPECT_EQ(int(console.blocks.size()), c.blocksBeforeFocusLost);
         EXPECT_EQ(window.Label8(1).Caption(), QString::fromUtf8(c.caption));
     }
-    EXPECT_TRUE(fake.messages.shown.empty());
+
+    // BatchSend, after its first file.
+    showFolder(folder.path());
+    console.blocks.clear();
+    console.focusLostAfterBlocks = 3;
+    fake.messages.expectMsgBox(sendStopped);
+    window.Command10_Click();
+    EXPECT_TRUE(fake.messages.allShown());
+    EXPECT_EQ(console.blocks.size(), 3u);
 }
 
 TEST_F(BatchSends, MissingConsoleOrEmptyListIsToldAndNothingIsTyped) {

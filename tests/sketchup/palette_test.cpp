@@ -243,6 +243,17 @@ TEST_F(Palette, ColourSendTypesTheFaceWithTheSlotTextAsATripleOrAString) {
     fake.messages.expectMsgBox(QStringLiteral("Make sure the Ruby Console is visible"));
     window.cmdColor(0).userClick();
     EXPECT_TRUE(console.blocks.empty());
+
+    // A send cut short says so.
+    console.consolePresent = true;
+    console.focusLostAfterBlocks = 0;
+    fake.messages.expectMsgBox(
+        QStringLiteral("The send to SketchUp stopped: the Ruby Console lost the keyboard focus or "
+                       "was closed, or a key could not be typed. SketchUp may hold part of the "
+                       "send."));
+    window.cmdColor(0).userClick();
+    EXPECT_TRUE(fake.messages.allShown());
+    EXPECT_TRUE(console.blocks.empty());
 }
 
 TEST_F(Palette, ClearEmptiesTheSlotsAndTheListAndKeepsTheSwatch) {
