@@ -70,16 +70,14 @@ private:
     bool& m_running;
 };
 
-// A batch's own error handler: a console that could not be activated is told to the
-// user; any other failure (the console lost the focus, a size that overflows) ends the
-// batch where it happened, silently. What was typed stays typed.
+// A batch's own error handler: a failure ends the batch where it happened and is told
+// as for a single send (the console lost the focus: the batch stopped; a size that
+// overflows: silently). What was typed stays typed.
 template <class Batch> void runBatch(Batch&& batch) {
     try {
         batch();
     } catch (const platform::SendError& e) {
-        if (e.number == platform::sendErr::consoleNotActivated) {
-            forms::MsgBox(sends::consoleNotVisible);
-        }
+        sends::tellSendFailure(e);
     } catch (const forms::Error&) {
     }
 }

@@ -66,6 +66,16 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, std::uint32_t& code
     return length;
 }
 
+// A statement typed so that no start of it runs (see the header): between parentheses.
+std::string wholeOrNothing(std::string_view statement) {
+    std::string line;
+    line.reserve(statement.size() + 2);
+    line += '(';
+    line += statement;
+    line += ')';
+    return line;
+}
+
 std::string joinLines(std::initializer_list<std::string_view> lines) {
     std::string block;
     for (auto line : lines) {
@@ -136,7 +146,7 @@ std::string openingBlock() {
 }
 
 std::string addBlock(std::string_view name, std::string_view path) {
-    return joinLines({"material = materials.add " + rubyStringLiteral(name),
+    return joinLines({wholeOrNothing("material = materials.add " + rubyStringLiteral(name)),
                       "material.texture = " + rubyStringLiteral(path)});
 }
 
@@ -157,7 +167,7 @@ std::string sizeBlock(double size) {
     if (!text) {
         throw platform::SendError(platform::sendErr::overflow, "Overflow");
     }
-    return joinLines({"material.texture.size=" + *text});
+    return joinLines({wholeOrNothing("material.texture.size=" + *text)});
 }
 
 std::string colourText(std::uint32_t colour) {
@@ -222,9 +232,9 @@ std::string colouredFaceBlock(std::string_view slotText) {
     return joinLines({"model = Sketchup::active_model", "model.entities.count", "pt1 = [1,1,0]",
                       "pt2 = [2,1,0]", "pt3 = [2,2,0]", "pt4 = [1,2,0]",
                       "entities = model.entities",
-                      "new_face = entities.add_face pt1, pt2, pt3, pt4",
-                      "new_face.material = Sketchup::Color.new " + colour,
-                      "new_face.back_material = " + colour});
+                      wholeOrNothing("new_face = entities.add_face pt1, pt2, pt3, pt4"),
+                      wholeOrNothing("new_face.material = Sketchup::Color.new " + colour),
+                      wholeOrNothing("new_face.back_material = " + colour)});
 }
 
 double textureSize(std::string_view sizeText, bool inches, bool feet, bool metres) {

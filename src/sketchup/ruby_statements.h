@@ -9,6 +9,16 @@
 // code, and the text of every block is plain ASCII (each character is typed as
 // itself). For ordinary names and paths the literal is just the text between
 // double quotes, with any backslash doubled.
+//
+// Cut-short invariant: a send cut short in the middle of a line (the console lost the
+// focus) leaves the start of that line in the console, and the next send ends it with
+// a Return, so that it runs on its own. No start of a line may then act: a statement
+// some start of which would already be a statement with an effect ("material =
+// materials.add" calls add with no name, "material.texture.size=1" sets a size, "...
+// add_face pt1, pt2, pt3" adds a triangle) is typed between parentheses, so that any
+// start of it short of the closing one cannot be parsed and runs nothing. The other
+// lines (the opening lines, the look-up, the texture) have no start that acts and are
+// typed as they are.
 
 #include <cstdint>
 #include <string>
@@ -27,7 +37,7 @@ std::string rubyStringLiteral(std::string_view text);
 
 // model = Sketchup::active_model / model.entities.count / materials = model.materials
 std::string openingBlock();
-// material = materials.add "<name>" / material.texture = "<path>"
+// (material = materials.add "<name>") / material.texture = "<path>"
 std::string addBlock(std::string_view name, std::string_view path);
 // material = Sketchup.active_model.materials[<name>]. The user writes the name in
 // double quotes; a name that is enclosed in double quotes is sent as the name
@@ -35,7 +45,7 @@ std::string addBlock(std::string_view name, std::string_view path);
 std::string lookUpBlock(std::string_view name);
 // material.texture = "<path>"
 std::string textureBlock(std::string_view path);
-// material.texture.size=<size>, the size in the toolkit's default number text with "."
+// (material.texture.size=<size>), the size in the toolkit's default number text with "."
 // as the decimal separator (5 -> "5", 5 * 39.37 -> "196.85"). Throws SendError 6 for a
 // size that is not a finite number.
 std::string sizeBlock(double size);
@@ -45,12 +55,13 @@ std::string sizeBlock(double size);
 std::string colourText(std::uint32_t colour);
 
 // The coloured face: a 1 x 1 square at (1,1)-(2,2) in the ground plane, added again on
-// every send, with the slot's colour on both sides. A slot text made only of three
-// integers (each may carry a sign) separated by commas, with blanks around them, is
-// typed with each number in plain decimal, so that Ruby reads the numbers the slot shows
-// ("255,128,0" gives Sketchup::Color.new 255,128,0; "010,020,030" gives 10,20,30, not
-// octal); any other text, the empty one included, goes in as a string literal and can
-// never run as code.
+// every send, with the slot's colour on both sides; the lines that add and paint it are
+// typed between parentheses (see above). A slot text made only of three integers (each
+// may carry a sign) separated by commas, with blanks around them, is typed with each
+// number in plain decimal, so that Ruby reads the numbers the slot shows ("255,128,0"
+// gives Sketchup::Color.new 255,128,0; "010,020,030" gives 10,20,30, not octal); any
+// other text, the empty one included, goes in as a string literal and can never run as
+// code.
 std::string colouredFaceBlock(std::string_view slotText);
 
 // The unit factors of the size options, in the order the options are tested:

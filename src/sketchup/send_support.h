@@ -15,6 +15,9 @@
 namespace app::sends {
 
 inline const QString consoleNotVisible = QStringLiteral("Make sure the Ruby Console is visible");
+inline const QString sendStopped = QStringLiteral(
+    "The send to SketchUp stopped: the Ruby Console lost the keyboard focus or was closed, or a "
+    "key could not be typed. SketchUp may hold part of the send.");
 
 // The texture size the tool strip asks for: nothing unless Sz is ticked. The request
 // points into `sizeText`, which receives the size box's text.
@@ -28,15 +31,32 @@ inline std::optional<sketchup::SizeRequest> readSizeRequest(const FrmVodE& w,
                                  w.optUnits(2).Value()};
 }
 
-// A send's own error handler: the console missing (error 5) is told to the user; any
-// other failure ends the send where it happened, silently.
+// What a send that failed tells the user. The console missing (error 5): nothing was
+// typed. A send cut short by the console (focus lost, window gone, a key not typed):
+// what was typed before stays typed, so SketchUp may hold part of it, a material
+// without its texture for one. Any other failure (a size that overflows) ends the send
+// after whole statements, silently.
+inline void tellSendFailure(const platform::SendError& e) {
+    switch (e.number) {
+    case platform::sendErr::consoleNotActivated:
+        forms::MsgBox(consoleNotVisible);
+        break;
+    case platform::sendErr::consoleLostFocus:
+    case platform::sendErr::notTypeable:
+        forms::MsgBox(sendStopped);
+        break;
+    default:
+        break;
+    }
+}
+
+// A send's own error handler: a failure ends the send where it happened and is told as
+// tellSendFailure says.
 template <class Send> void runSend(Send&& send) {
     try {
         send();
     } catch (const platform::SendError& e) {
-        if (e.number == platform::sendErr::consoleNotActivated) {
-            forms::MsgBox(consoleNotVisible);
-        }
+        tellSendFailure(e);
     } catch (const forms::Error& e) {
         if (e.number == forms::err::invalidCall) {
             forms::MsgBox(consoleNotVisible);

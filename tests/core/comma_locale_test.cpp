@@ -53,9 +53,9 @@ TEST_F(CommaLocale, FileNameSuffixesUseAPoint) {
 
 TEST_F(CommaLocale, TheTextureSizeUsesAPoint) {
     EXPECT_EQ(sketchup::sizeBlock(sketchup::textureSize("2.5", false, false, true)),
-              "material.texture.size=98.425\r");
+              "(material.texture.size=98.425)\r");
     EXPECT_EQ(sketchup::sizeBlock(sketchup::textureSize("0.5", false, true, false)),
-              "material.texture.size=6\r");
+              "(material.texture.size=6)\r");
 }
 
 } // namespace

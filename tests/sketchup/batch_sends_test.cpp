@@ -25,9 +25,12 @@ const std::string opening =
     "model = Sketchup::active_model\rmodel.entities.count\rmaterials = model.materials\r";
 const QString selectDirectory =
     QStringLiteral("Select image directory before sending materials to SketchUp");
+const QString sendStopped = QStringLiteral(
+    "The send to SketchUp stopped: the Ruby Console lost the keyboard focus or was closed, or a "
+    "key could not be typed. SketchUp may hold part of the send.");
 
 std::string addLines(const std::string& quotedName, const std::string& quotedPath) {
-    return "material = materials.add " + quotedName + "\rmaterial.texture = " + quotedPath + "\r";
+    return "(material = materials.add " + quotedName + ")\rmaterial.texture = " + quotedPath + "\r";
 }
 
 class BatchSends : public ::testing::Test {
@@ -104,7 +107,7 @@ TEST_F(BatchSends, BatchSendTypesEveryFileOfTheListWithTheSizeBeforeThePause) {
     EXPECT_EQ(console.activations, 1);
     // The pattern's extension comes off exactly in case: B.JPG keeps it, c.jpg.jpg loses
     // both.
-    const std::string size = "material.texture.size=60\r";
+    const std::string size = "(material.texture.size=60)\r";
     EXPECT_EQ(console.typed(), opening + addLines("\"a\"", "\"" + path("a.jpg") + "\"") + size +
                                    opening + addLines("\"B.JPG\"", "\"" + path("B.JPG") + "\"") +
                                    size + opening +
@@ -137,7 +140,7 @@ TEST_F(BatchSends, SuperBatchSendsEachEntryAsItsOwnPathWithTheSizeAfterThePause)
 
     window.Command13_Click();
 
-    const std::string size = "material.texture.size=196.85\r";
+    const std::string size = "(material.texture.size=196.85)\r";
     EXPECT_EQ(console.typed(),
               opening + addLines(R"("Wood \"oak\"")", R"(")" + path(R"(Wood \"oak\".jpg)") + "\"") +
                   size + opening +
@@ -293,7 +296,7 @@ TEST_F(BatchSends, BatchSendEndsWhenTheFileListBecameShorter) {
     EXPECT_EQ(console.typed(), opening + addLines("\"a\"", "\"" + path("a.jpg") + "\""));
 }
 
-TEST_F(BatchSends, LostFocusEndsTheBatchSilentlyAndTheCountShowsWhatWasSent) {
+TEST_F(BatchSends, LostFocusEndsTheBatchWithAMessageAndTheCountShowsWhatWasSent) {
     struct Case {
         int blocksBeforeFocusLost;
         const char* caption;
@@ -310,11 +313,21 @@ TEST_F(BatchSends, LostFocusEndsTheBatchSilentlyAndTheCountShowsWhatWasSent) {
         window.Label8(1).setCaption(QStringLiteral("Sent: 0"));
         console.blocks.clear();
         console.focusLostAfterBlocks = c.blocksBeforeFocusLost;
+        fake.messages.expectMsgBox(sendStopped);
         window.Command13_Click();
+        EXPECT_TRUE(fake.messages.allShown()) << c.blocksBeforeFocusLost;
         EXPECT_EQ(int(console.blocks.size()), c.blocksBeforeFocusLost);
         EXPECT_EQ(window.Label8(1).Caption(), QString::fromUtf8(c.caption));
     }
-    EXPECT_TRUE(fake.messages.shown.empty());
+
+    // BatchSend, after its first file.
+    showFolder(folder.path());
+    console.blocks.clear();
+    console.focusLostAfterBlocks = 3;
+    fake.messages.expectMsgBox(sendStopped);
+    window.Command10_Click();
+    EXPECT_TRUE(fake.messages.allShown());
+    EXPECT_EQ(console.blocks.size(), 3u);
 }
 
 TEST_F(BatchSends, MissingConsoleOrEmptyListIsToldAndNothingIsTyped) {

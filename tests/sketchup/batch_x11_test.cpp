@@ -56,16 +56,6 @@ protected:
         return name;
     }
 
-    std::vector<Record> lines() const {
-        std::vector<Record> out;
-        for (const auto& r : standin::readRecords(records())) {
-            if (r.kind == "line") {
-                out.push_back(r);
-            }
-        }
-        return out;
-    }
-
     forms::testing::ScriptedServices fake;
     FrmVodE window;
     platform::X11ConsoleTyper typer;
@@ -89,13 +79,8 @@ TEST_F(BatchX11, AHundredFileBatchArrivesWithEveryLineExact) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::vector<Record> expectedLines;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = typed.find('\r', begin)) != std::string::npos; begin = end + 1) {
-        expectedLines.push_back({"line", typed.substr(begin, end - begin)});
-    }
     waitForEffects(200);
-    EXPECT_EQ(lines(), expectedLines);
+    EXPECT_EQ(lines(), standin::lineRecords(typed));
     std::vector<Record> expected;
     for (int i = 0; i < 100; ++i) {
         expected.push_back({"add", nameOf(i)});
@@ -117,6 +102,10 @@ TEST_F(BatchX11, AWindowThatTakesTheFocusMidBatchReceivesNoKeystroke) {
     focusOther();
     const std::vector<std::string> paths = listFiles(10);
     focusTakenAtYield = 3; // in the pause after the second file
+    fake.messages.expectMsgBox(
+        QStringLiteral("The send to SketchUp stopped: the Ruby Console lost the keyboard focus or "
+                       "was closed, or a key could not be typed. SketchUp may hold part of the "
+                       "send."));
     window.Command13_Click();
 
     std::this_thread::sleep_for(300ms);
@@ -124,9 +113,9 @@ TEST_F(BatchX11, AWindowThatTakesTheFocusMidBatchReceivesNoKeystroke) {
     const std::vector<Record> expected = {
         {"add", nameOf(0)}, {"texture", paths[0]}, {"add", nameOf(1)}, {"texture", paths[1]}};
     EXPECT_EQ(waitForEffects(4), expected);
-    // The batch ended there, silently, with the count of the materials sent.
+    // The batch ended there and said so, with the count of the materials sent.
     EXPECT_EQ(window.Label8(1).Caption(), QStringLiteral("Sent: 2"));
-    EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_TRUE(fake.messages.allShown());
 }
 
 } // namespace

@@ -16,6 +16,9 @@ using app::FrmVodE;
 
 const std::string opening =
     "model = Sketchup::active_model\rmodel.entities.count\rmaterials = model.materials\r";
+const QString sendStopped = QStringLiteral(
+    "The send to SketchUp stopped: the Ruby Console lost the keyboard focus or was closed, or a "
+    "key could not be typed. SketchUp may hold part of the send.");
 
 class MaterialSends : public ::testing::Test {
 protected:
@@ -103,7 +106,7 @@ TEST_F(MaterialSends, AfterAFailedCheckASecondClickSendsThePlaceholderName) {
     EXPECT_TRUE(console.blocks.empty());
     window.Command6.userClick();
     ASSERT_EQ(console.blocks.size(), 2u);
-    EXPECT_EQ(console.blocks[1], "material = materials.add \"Enter Image Name\"\r"
+    EXPECT_EQ(console.blocks[1], "(material = materials.add \"Enter Image Name\")\r"
                                  "material.texture = \"/lib/a.jpg\"\r");
 }
 
@@ -119,9 +122,9 @@ TEST_F(MaterialSends, SendButtonAddsTheMaterialWithItsSize) {
     ASSERT_EQ(console.blocks.size(), 3u);
     EXPECT_EQ(console.blocks[0], opening);
     EXPECT_EQ(console.blocks[1],
-              "material = materials.add \"Art_12\"\r"
+              "(material = materials.add \"Art_12\")\r"
               "material.texture = \"/home/ana/Support/Materials/Art/Art_12.jpg\"\r");
-    EXPECT_EQ(console.blocks[2], "material.texture.size=30\r");
+    EXPECT_EQ(console.blocks[2], "(material.texture.size=30)\r");
 }
 
 TEST_F(MaterialSends, ReTextureButtonLooksUpTheQuotedName) {
@@ -135,10 +138,10 @@ TEST_F(MaterialSends, ReTextureButtonLooksUpTheQuotedName) {
     ASSERT_EQ(console.blocks.size(), 4u);
     EXPECT_EQ(console.blocks[1], "material = Sketchup.active_model.materials[\"Brick_4\"]\r");
     EXPECT_EQ(console.blocks[2], "material.texture = \"/lib/Bio/moss.jpg\"\r");
-    EXPECT_EQ(console.blocks[3], "material.texture.size=196.85\r");
+    EXPECT_EQ(console.blocks[3], "(material.texture.size=196.85)\r");
 }
 
-TEST_F(MaterialSends, MissingConsoleShowsTheMessageAndOtherFailuresEndSilently) {
+TEST_F(MaterialSends, MissingConsoleOrASendCutShortIsToldAndASizeOverflowEndsSilently) {
     showImages();
     window.PubPath = QStringLiteral("/lib/a.jpg");
     window.textProfileName.setText(QStringLiteral("Art_12"));
@@ -152,12 +155,18 @@ TEST_F(MaterialSends, MissingConsoleShowsTheMessageAndOtherFailuresEndSilently) 
     EXPECT_TRUE(fake.messages.allShown());
     EXPECT_TRUE(console.blocks.empty());
 
-    // Lost focus after the opening block: the send ends there, no message.
+    // Lost focus after the opening block: the send ends there and says so.
     console.consolePresent = true;
     console.focusLostAfterBlocks = 1;
+    fake.messages.expectMsgBox(sendStopped);
     window.Command6_Click();
     EXPECT_EQ(console.blocks.size(), 1u);
-    EXPECT_EQ(fake.messages.shown.size(), 2u);
+    console.blocks.clear();
+    fake.messages.expectMsgBox(sendStopped);
+    window.Command7_Click();
+    EXPECT_EQ(console.blocks.size(), 1u);
+    EXPECT_TRUE(fake.messages.allShown());
+    EXPECT_EQ(fake.messages.shown.size(), 4u);
 
     // A size too large for a double ends the send after the add block, no message.
     console.focusLostAfterBlocks = -1;
@@ -167,7 +176,7 @@ TEST_F(MaterialSends, MissingConsoleShowsTheMessageAndOtherFailuresEndSilently) 
     window.optUnits(2).setValue(true);
     window.Command6_Click();
     EXPECT_EQ(console.blocks.size(), 2u);
-    EXPECT_EQ(fake.messages.shown.size(), 2u);
+    EXPECT_EQ(fake.messages.shown.size(), 4u);
 }
 
 TEST_F(MaterialSends, ModeToggleSwitchesButtonsNameBoxAndTooltip) {

@@ -221,10 +221,10 @@ TEST_F(Palette, ColourSendTypesTheFaceWithTheSlotTextAsATripleOrAString) {
         const char* slot;
         const char* line9;
     } cases[] = {
-        {"255,128,0", "new_face.material = Sketchup::Color.new 255,128,0"},
+        {"255,128,0", "(new_face.material = Sketchup::Color.new 255,128,0)"},
         {"0,0,0; UI.messagebox(\"hi\")",
-         R"x(new_face.material = Sketchup::Color.new "0,0,0; UI.messagebox(\"hi\")")x"},
-        {"", R"(new_face.material = Sketchup::Color.new "")"},
+         R"x((new_face.material = Sketchup::Color.new "0,0,0; UI.messagebox(\"hi\")"))x"},
+        {"", R"x((new_face.material = Sketchup::Color.new ""))x"},
     };
     std::int16_t index = 0;
     for (const auto& c : cases) {
@@ -242,6 +242,17 @@ TEST_F(Palette, ColourSendTypesTheFaceWithTheSlotTextAsATripleOrAString) {
     console.consolePresent = false;
     fake.messages.expectMsgBox(QStringLiteral("Make sure the Ruby Console is visible"));
     window.cmdColor(0).userClick();
+    EXPECT_TRUE(console.blocks.empty());
+
+    // A send cut short says so.
+    console.consolePresent = true;
+    console.focusLostAfterBlocks = 0;
+    fake.messages.expectMsgBox(
+        QStringLiteral("The send to SketchUp stopped: the Ruby Console lost the keyboard focus or "
+                       "was closed, or a key could not be typed. SketchUp may hold part of the "
+                       "send."));
+    window.cmdColor(0).userClick();
+    EXPECT_TRUE(fake.messages.allShown());
     EXPECT_TRUE(console.blocks.empty());
 }
 

@@ -16,12 +16,12 @@ TEST(RubyStatements, BlocksOfTheProtocolAreExactlyTheseLines) {
         sketchup::openingBlock(),
         "model = Sketchup::active_model\rmodel.entities.count\rmaterials = model.materials\r");
     EXPECT_EQ(sketchup::addBlock("Art_12", R"(C:\Lib\Art\Art_12.jpg)"),
-              "material = materials.add \"Art_12\"\r"
+              "(material = materials.add \"Art_12\")\r"
               R"(material.texture = "C:\\Lib\\Art\\Art_12.jpg")"
               "\r");
     EXPECT_EQ(sketchup::textureBlock("/home/ana/Support/Materials/Art/Art_12.jpg"),
               "material.texture = \"/home/ana/Support/Materials/Art/Art_12.jpg\"\r");
-    EXPECT_EQ(sketchup::sizeBlock(196.85), "material.texture.size=196.85\r");
+    EXPECT_EQ(sketchup::sizeBlock(196.85), "(material.texture.size=196.85)\r");
 }
 
 TEST(RubyStatements, LookUpSendsAQuotedNameAsItIsAndQuotesAnyOtherText) {
@@ -133,9 +133,9 @@ TEST(RubyStatements, ColourTextIsRedGreenBlueInDecimal) {
 std::string faceBlock(const std::string& colour) {
     return "model = Sketchup::active_model\rmodel.entities.count\r"
            "pt1 = [1,1,0]\rpt2 = [2,1,0]\rpt3 = [2,2,0]\rpt4 = [1,2,0]\r"
-           "entities = model.entities\rnew_face = entities.add_face pt1, pt2, pt3, pt4\r"
-           "new_face.material = Sketchup::Color.new " +
-           colour + "\rnew_face.back_material = " + colour + "\r";
+           "entities = model.entities\r(new_face = entities.add_face pt1, pt2, pt3, pt4)\r"
+           "(new_face.material = Sketchup::Color.new " +
+           colour + ")\r(new_face.back_material = " + colour + ")\r";
 }
 
 TEST(RubyStatements, ColouredFaceTypesAColourTripleAsItStandsAndAnythingElseAsAString) {
@@ -206,9 +206,9 @@ TEST(RubyStatements, RubyPaintsTheFaceAndRunsNoCodeOfASlotText) {
 }
 
 TEST(RubyStatements, SizeIsWrittenInTheToolkitsNumberText) {
-    EXPECT_EQ(sketchup::sizeBlock(5), "material.texture.size=5\r");
-    EXPECT_EQ(sketchup::sizeBlock(2.0 / 3), "material.texture.size=0.666666666666667\r");
-    EXPECT_EQ(sketchup::sizeBlock(1.5e20), "material.texture.size=1.5E+20\r");
+    EXPECT_EQ(sketchup::sizeBlock(5), "(material.texture.size=5)\r");
+    EXPECT_EQ(sketchup::sizeBlock(2.0 / 3), "(material.texture.size=0.666666666666667)\r");
+    EXPECT_EQ(sketchup::sizeBlock(1.5e20), "(material.texture.size=1.5E+20)\r");
     for (double bad :
          {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
           std::numeric_limits<double>::quiet_NaN()}) {
@@ -224,9 +224,9 @@ TEST(RubyStatements, SizeIsWrittenInTheToolkitsNumberText) {
 TEST(RubyStatements, TextureSizeUsesTheFirstSelectedUnit) {
     EXPECT_EQ(sketchup::textureSize("abc", true, false, false), 0);
     EXPECT_EQ(sketchup::sizeBlock(sketchup::textureSize("2.5", false, true, false)),
-              "material.texture.size=30\r");
+              "(material.texture.size=30)\r");
     EXPECT_EQ(sketchup::sizeBlock(sketchup::textureSize("5", false, false, true)),
-              "material.texture.size=196.85\r");
+              "(material.texture.size=196.85)\r");
     EXPECT_EQ(sketchup::textureSize("5", true, true, true), 5);
     EXPECT_EQ(sketchup::textureSize("5", false, true, true), 60);
     EXPECT_EQ(sketchup::textureSize("5", false, false, false), 0);

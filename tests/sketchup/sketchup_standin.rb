@@ -3,7 +3,7 @@
 # tiny Sketchup module that records what the statements did. Records go to the file
 # named by the first argument (standard output without one), one per line:
 #   line <hex>     every line run, as received
-#   add <hex>      materials.add(name)
+#   add <hex>      materials.add(name); any other arguments: inspect of their list
 #   lookup <hex>   materials[name]
 #   texture <hex>  material.texture = path
 #   size <value>   material.texture.size = value (Ruby's inspect of the number)
@@ -45,7 +45,10 @@ module Sketchup
   end
 
   class Materials
-    def add(name)
+    # Takes any arguments, so that a call of add is recorded whatever it is given (the
+    # start of a line cut short may call it with none).
+    def add(*arguments)
+      name = arguments.length == 1 && arguments[0].is_a?(String) ? arguments[0] : arguments.inspect
       record("add", name)
       Material.new(name)
     end

@@ -67,6 +67,16 @@ inline std::vector<Record> effects(const std::vector<Record>& records) {
     return out;
 }
 
+// The "line" records a console makes of `typed` (console lines ended by "\r", as typed).
+inline std::vector<Record> lineRecords(const std::string& typed) {
+    std::vector<Record> lines;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = typed.find('\r', begin)) != std::string::npos; begin = end + 1) {
+        lines.push_back({"line", typed.substr(begin, end - begin)});
+    }
+    return lines;
+}
+
 // Runs `typed` (console lines ended by "\r", as typed) through a real Ruby with the
 // stand-in Sketchup module and returns its records.
 inline std::vector<Record> runTyped(const std::string& typed) {

@@ -17,10 +17,12 @@ namespace sendErr {
 // senders answer it with "Make sure the Ruby Console is visible".
 inline constexpr int consoleNotActivated = 5;
 inline constexpr int overflow = 6;
-// The console lost the focus in the middle of a send; the send ends silently.
+// The console lost the focus or went away in the middle of a send, or a key could not
+// be typed. The senders tell the user that the send stopped and that SketchUp may hold
+// part of it.
 inline constexpr int consoleLostFocus = 70;
 // Text the console cannot be typed: a character outside ASCII, or a control
-// character other than the carriage return.
+// character other than the carriage return. Told as consoleLostFocus is.
 inline constexpr int notTypeable = 13;
 } // namespace sendErr
 
@@ -49,7 +51,11 @@ public:
     // Brings the top-level window titled exactly "Ruby Console" to the front and
     // waits (a bounded time) until it really has the keyboard focus. Throws
     // SendError consoleNotActivated when there is no such window or the focus never
-    // arrives; then nothing has been typed.
+    // arrives; then nothing has been typed. A send cut short in the middle of a line
+    // leaves the start of that line in the console: the next activation, once the
+    // console has the focus, ends that line with a Return, so that it runs on its own
+    // and the next block starts on a line of its own (throws consoleLostFocus when
+    // even that Return cannot be typed).
     virtual void activate() = 0;
 
     // Types one block, every character as itself, "\r" as the Return key. Before

@@ -17,6 +17,9 @@ struct X11ConsoleTyper::State {
     // The console activated last; None until an activation succeeds, and again after
     // the console lost the focus.
     Window console = None;
+    // A key other than Return may have reached a console since its last Return: a send
+    // cut short left the start of a line there, which the next activation ends.
+    bool lineOpen = false;
 
     ~State() {
         if (xdo) {
@@ -95,6 +98,11 @@ void X11ConsoleTyper::activate() {
         }
     }
     s.console = console;
+    // The start of a line that a send cut short left in a console runs on its own before
+    // anything else is typed (the statements are typed so that no such start acts).
+    if (s.lineOpen) {
+        typeKeys("\r");
+    }
 }
 
 void X11ConsoleTyper::type(std::string_view block) {
@@ -105,8 +113,15 @@ void X11ConsoleTyper::type(std::string_view block) {
     if (s.console == None) {
         throw SendError(sendErr::consoleLostFocus, "The console is not activated");
     }
+    typeKeys(block);
+}
+
+// Types `keys` into the console, each key only while the console has the focus; throws
+// consoleLostFocus, typing nothing more, once it has not.
+void X11ConsoleTyper::typeKeys(std::string_view keys) {
+    State& s = *m_state;
     const useconds_t delay = m_options.keyDelayMicroseconds;
-    for (char c : block) {
+    for (char c : keys) {
         // The check and the keystroke are one step for the server: no other client's
         // request (a window manager moving the focus) can come between them, and
         // XTest's keys go where the focus is when the server takes them, at once.
@@ -115,6 +130,8 @@ void X11ConsoleTyper::type(std::string_view block) {
             s.console = None;
             throw SendError(sendErr::consoleLostFocus, "The console lost the keyboard focus");
         }
+        // A key that fails may have been typed in part: the line counts as open.
+        s.lineOpen = true;
         int status;
         if (c == '\r') {
             status = xdo_send_keysequence_window(s.xdo, CURRENTWINDOW, "Return", delay);
@@ -126,6 +143,7 @@ void X11ConsoleTyper::type(std::string_view block) {
             s.console = None;
             throw SendError(sendErr::consoleLostFocus, "A keystroke could not be typed");
         }
+        s.lineOpen = c != '\r';
     }
     XSync(s.display, False);
 }

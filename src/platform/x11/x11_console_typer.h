@@ -39,6 +39,8 @@ public:
 
 private:
     struct State;
+    void typeKeys(std::string_view keys);
+
     Options m_options;
     std::unique_ptr<State> m_state;
 };

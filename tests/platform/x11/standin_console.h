@@ -102,6 +102,17 @@ protected:
         return effects;
     }
 
+    // The lines the console has run so far.
+    std::vector<standin::Record> lines() const {
+        std::vector<standin::Record> out;
+        for (const auto& r : standin::readRecords(records())) {
+            if (r.kind == "line") {
+                out.push_back(r);
+            }
+        }
+        return out;
+    }
+
     static std::string fileText(const std::filesystem::path& file) {
         std::ifstream in(file);
         return std::string(std::istreambuf_iterator<char>(in), {});

@@ -1,0 +1,122 @@
+// The send button end to end under Xvfb and openbox, cut short while it types: the main
+// window's send goes through the real X11 console into the stand-in "Ruby Console",
+// whose lines a real Ruby runs. The material's name is long enough (3,800 characters)
+// for its line to take a good while to type, so that another window can take the
+// focus, or the console go away, in the middle of it.
+#include "app/frmvode.h"
+#include "forms/testing/scripted_services.h"
+#include "platform/x11/standin_console.h"
+#include "platform/x11/x11_console_typer.h"
+#include "sketchup/console_service.h"
+#include "sketchup/ruby_statements.h"
+
+#include <functional>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using app::FrmVodE;
+using standin::Record;
+
+const QString sendStopped = QStringLiteral(
+    "The send to SketchUp stopped: the Ruby Console lost the keyboard focus or was closed, or a "
+    "key could not be typed. SketchUp may hold part of the send.");
+
+class MaterialSendsX11 : public x11test::StandInConsoleTest {
+protected:
+    void SetUp() override {
+        StandInConsoleTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        const std::filesystem::path image = m_dir / "Art_12.jpg";
+        std::ofstream(image) << "not really a picture";
+        window.File5.setPattern(QStringLiteral("*.jpg"));
+        window.File5.setPath(QString::fromStdString(m_dir.string()));
+        window.PubPath = QString::fromStdString(image.string());
+        window.textProfileName.setText(QString::fromStdString(name));
+    }
+
+    // Runs `act` on a thread of its own as soon as the console has run the opening block
+    // of the send: the send is then typing its material's line.
+    std::thread onceTheOpeningBlockRan(std::function<void()> act) {
+        return std::thread([this, act = std::move(act)] {
+            if (x11test::waitUntil([&] { return lines().size() >= 3; }, 10s)) {
+                act();
+            }
+        });
+    }
+
+    std::vector<Record> sendLines() const {
+        return standin::lineRecords(
+            sketchup::openingBlock() +
+            sketchup::addBlock(name, window.PubPath.toText().toStdString()));
+    }
+
+    const std::string name = "Brick_" + std::string(3794, 'N');
+    forms::testing::ScriptedServices fake;
+    FrmVodE window;
+    platform::X11ConsoleTyper typer;
+    sketchup::ConsoleTyperScope consoleScope{typer};
+};
+
+TEST_F(MaterialSendsX11, AWindowThatTakesTheFocusMidLineStopsTheSendAndTheNextSendArrivesWhole) {
+    startConsole();
+    startOtherWindow();
+    // The window manager gives a new window the focus; let that happen first.
+    focusOther();
+
+    fake.messages.expectMsgBox(sendStopped);
+    // The other window takes the focus as a click on it would, but straight through the
+    // server, so that it surely comes while the material's line is being typed. The
+    // thread has a connection of its own and makes no request that can fail.
+    const Window other = platform::x11::findTopLevelByTitle(m_display, "Other Window");
+    ASSERT_NE(other, None);
+    std::thread thief = onceTheOpeningBlockRan([other] {
+        Display* display = XOpenDisplay(nullptr);
+        XSetInputFocus(display, other, RevertToParent, CurrentTime);
+        XSync(display, False);
+        XCloseDisplay(display);
+    });
+    window.Command6_Click();
+    thief.join();
+    EXPECT_TRUE(fake.messages.allShown());
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(otherKeysText(), "");
+    EXPECT_EQ(standin::effects(standin::readRecords(records())), std::vector<Record>{});
+
+    // Sent again: the line left cut short runs on its own first, doing nothing but fail;
+    // then the whole send runs.
+    window.Command6_Click();
+    const std::vector<Record> effects = waitForEffects(3);
+    const std::vector<Record> whole = sendLines();
+    const std::vector<Record> got = lines();
+    ASSERT_EQ(got.size(), 4 + whole.size());
+    EXPECT_EQ(std::vector<Record>(got.begin(), got.begin() + 3),
+              std::vector<Record>(whole.begin(), whole.begin() + 3));
+    const std::string& cut = got[3].value;
+    EXPECT_FALSE(cut.empty());
+    EXPECT_LT(cut.size(), whole[3].value.size());
+    EXPECT_EQ(whole[3].value.compare(0, cut.size(), cut), 0) << cut.substr(0, 80);
+    EXPECT_EQ(std::vector<Record>(got.begin() + 4, got.end()), whole);
+    ASSERT_EQ(effects.size(), 3u);
+    EXPECT_EQ(effects[0].kind, "error");
+    const std::vector<Record> added = {{"add", name},
+                                       {"texture", window.PubPath.toText().toStdString()}};
+    EXPECT_EQ(std::vector<Record>(effects.begin() + 1, effects.end()), added);
+    EXPECT_EQ(otherKeysText(), "");
+}
+
+TEST_F(MaterialSendsX11, AConsoleClosedMidSendStopsTheSendWithAMessage) {
+    startConsole();
+    fake.messages.expectMsgBox(sendStopped);
+    std::thread closer = onceTheOpeningBlockRan([this] { m_console.stop(); });
+    window.Command6_Click();
+    closer.join();
+    EXPECT_TRUE(fake.messages.allShown());
+    EXPECT_EQ(lines().size(), 3u);
+    EXPECT_EQ(standin::effects(standin::readRecords(records())), std::vector<Record>{});
+}
+
+} // namespace
