@@ -550,8 +550,10 @@ TEST_F(FastSave, NamesThatWouldLeaveTheFolderOrBeHiddenAreRefusedBeforeAnythingI
     const forms::ServicesScope scope(forms::Services{.messages = &messages});
     setPattern(QStringLiteral("*.png"));
     const QString leaves = QStringLiteral("Cannot save: the material name");
-    // An empty or blank name would give a file named ".png", which no list shows.
+    // An empty or blank name would give a file named ".png", which no list shows; so
+    // would any name that begins with ".".
     const QString empty = QStringLiteral("Enter material name before saving");
+    const QString hidden = QStringLiteral("\" begins with \".\"; the file would be hidden");
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("sub/Art_12"), leaves},
         {QStringLiteral(" .. "), leaves},
@@ -559,6 +561,8 @@ TEST_F(FastSave, NamesThatWouldLeaveTheFolderOrBeHiddenAreRefusedBeforeAnythingI
         {QStringLiteral("Art") + QChar(u'\0'), leaves},
         {QString(), empty},
         {QStringLiteral("   "), empty},
+        {QStringLiteral(".hidden"), leaves + QStringLiteral(" \".hidden") + hidden},
+        {QStringLiteral(" ..x"), leaves + QStringLiteral(" \"..x") + hidden},
     };
     for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name.toStdString());
