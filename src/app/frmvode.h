@@ -153,6 +153,8 @@ public:
     void cmdBackDir_Click();
     void cmdRefreshFile_Click();
     void Command2_Click();
+    // The count caption Label8(46) follows File5 whenever the list reads its folder.
+    void File5_EntriesRead();
     // Re-reads the file list for its two side lists: the suffix values in ListHigh (and
     // the counter from them when Get Count is ticked) and, when the SuperBatch panel asks
     // for it, every file path appended to List2. Run after File5 was pointed at a folder.

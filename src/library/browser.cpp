@@ -94,6 +94,12 @@ void FrmVodE::RefreshFileList() {
     }
 }
 
+void FrmVodE::File5_EntriesRead() {
+    // Whoever made the list read its folder (the folder, a pattern, the open's pattern
+    // step, the refresh, a save), the count shown is the count listed.
+    Label8(46).setCaption(library::countCaption(File5.ListCount()));
+}
+
 void FrmVodE::Drive5_Change() {
     // A drive that cannot be read leaves the folder list where it was, silently.
     skipStep([&] { Dir5.setPath(Drive5.Drive()); });

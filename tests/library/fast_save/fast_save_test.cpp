@@ -141,7 +141,11 @@ protected:
         window.File5.setPattern(QStringLiteral("*.*"));
         setName(QStringLiteral("Art_12"));
         setMaterial(indexableImage());
-        // What a save must leave alone when it fails.
+        markLabels();
+    }
+    // What a save must leave alone when it fails (set again after pointing the file list
+    // at another folder, whose count the caption then shows).
+    void markLabels() {
         window.Label2(1).setCaption(QStringLiteral("Materials/Image Name"));
         window.Label8(46).setCaption(QStringLiteral("7 Files"));
         forms::Font font = window.Label2(1).Font();
@@ -467,6 +471,7 @@ TEST_F(FastSave, AFolderThatTakesNoFilesIsReportedAndNothingChanges) {
     const QString gone = path(QStringLiteral("gone"));
     ASSERT_TRUE(QDir().mkdir(gone));
     window.File5.setPath(gone);
+    markLabels();
     ASSERT_TRUE(QDir().rmdir(gone));
     const QString file = gone + QStringLiteral("/Art_12.png");
     AnsweringMessages messages;
@@ -524,6 +529,7 @@ TEST_F(FastSave, APatternWithoutAWriterSaysSoInsteadOfPretendingToSave) {
         const QString folderText = *folderPath ? QString::fromUtf8(folderPath) : folder.path();
         SCOPED_TRACE(folderText.toStdString());
         window.File5.setPath(folderText);
+        markLabels();
         setPattern(QStringLiteral("*.JPG"));
         const QString expectedFile =
             *folderPath ? QStringLiteral("/Art_12.JPG") : path(QStringLiteral("Art_12.JPG"));
