@@ -1,3 +1,4 @@
+#include "support/unreadable_pictures.h"
 #include "window_fixture.h"
 
 #include <functional>
@@ -234,6 +235,38 @@ TEST_F(Browser, CountCaptionFollowsEveryChangeOfTheEntries) {
         EXPECT_NE(w().File5.ListCount(), before); // each step changes the entries
         before = w().File5.ListCount();
         EXPECT_EQ(forms::Val(w().Label8(46).Caption()), w().File5.ListCount());
+    }
+}
+
+// The refresh opens several entries for one click: only the open of the entry left
+// selected, the last one, is told when it fails, and once.
+TEST_F(Browser, RefreshTellsOnlyTheFailureOfTheEntryLeftSelected) {
+    struct Case {
+        const char* folder;
+        const char* broken;
+        bool told;
+        const char* shown; // the file the path keeps
+    };
+    const Case cases[] = {
+        {"first", "a.jpg", true, "b.jpg"},
+        {"second", "b.jpg", false, "a.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = QString::fromUtf8(c.folder) + '/';
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+            addImage(folder + name);
+        const QString broken = addFile(folder + c.broken, "not a picture");
+        goTo(c.folder);
+        if (c.told)
+            fake.messages.expectMsgBox(
+                unreadable::messageFor(broken, unreadable::noPictureReason()));
+        w().cmdRefreshFile.userClick();
+        EXPECT_TRUE(fake.messages.allShown());
+        EXPECT_EQ(fake.messages.shown.size(), c.told ? 1u : 0u);
+        fake.messages.shown.clear();
+        EXPECT_EQ(w().File5.ListIndex(), 0);
+        EXPECT_EQ(w().PubPath.toText(), pathOf(folder + c.shown));
     }
 }
 
