@@ -60,6 +60,12 @@ void FrmVodE::File5_Click() {
         }
         decoded = pictureToOpen(path);
         if (!decoded) {
+            // As after any open that reaches the material image, its box takes the size of
+            // its pictures from now on (a paste after a start-up whose opens all failed
+            // relies on it); its picture stays.
+            if (!(FrameGradFX.Visible() && ckGradPic(0).Value() == 1) && ckKeep.Value() == 0) {
+                skipStep([&] { picSmall.setAutoSize(true); });
+            }
             return;
         }
     }

@@ -170,6 +170,9 @@ TEST_F(Lifecycle, StartUpTellsOnlyThatTheFirstLibraryFileCannotBeShown) {
     EXPECT_EQ(w.File5.ListIndex(), 0);
     EXPECT_TRUE(w.PubPath.toText().isEmpty());
     EXPECT_TRUE(w.PicImage.Picture().isNothing());
+    // As after any open, the material image box takes the size of its pictures: a paste
+    // then gives it the clipboard picture's size.
+    EXPECT_TRUE(w.picSmall.AutoSize());
 }
 
 TEST_F(Lifecycle, ReturningFromAnotherFormResetsIncrementAndPatternButNotTheFolder) {
