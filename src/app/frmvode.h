@@ -153,6 +153,8 @@ public:
     void cmdBackDir_Click();
     void cmdRefreshFile_Click();
     void Command2_Click();
+    // The count caption Label8(46) follows File5 whenever the list reads its folder.
+    void File5_EntriesRead();
     // Re-reads the file list for its two side lists: the suffix values in ListHigh (and
     // the counter from them when Get Count is ticked) and, when the SuperBatch panel asks
     // for it, every file path appended to List2. Run after File5 was pointed at a folder.
@@ -165,6 +167,27 @@ public:
     void AppendSuffixValues();
     // Opening a library file
     void File5_Click();
+    // The picture of a file the user opens (an entry of File5, Open Picture), decoded once
+    // before anything changes. A file whose picture cannot be shown gives none and is
+    // told in one message that names it and gives the loader's reason, at once or, while
+    // opens are held, when the holding action ends.
+    std::optional<forms::Picture> pictureToOpen(const QString& path);
+    // Holds the failures of the opens that code makes one after another for one action
+    // of the user (start-up, the refresh, a batch send) for the scope. A later open that
+    // succeeds drops a held failure, so tell() shows at most one message: the last
+    // open's, when it failed. A failure not told by the end of the outermost hold is
+    // dropped. Holds nest; only the outermost one tells.
+    class HeldOpens {
+    public:
+        explicit HeldOpens(FrmVodE& window);
+        ~HeldOpens();
+        HeldOpens(const HeldOpens&) = delete;
+        HeldOpens& operator=(const HeldOpens&) = delete;
+        void tell();
+
+    private:
+        FrmVodE& m_window;
+    };
     // Naming and counter
     void cmdOpen2Combo_Click();
     void textProfileName_Click();
@@ -557,6 +580,10 @@ private:
     // A batch send is under way (it yields in its pauses): the other sends, clearing the
     // SuperBatch list and removing an entry wait until it ends.
     bool m_batchRunning = false;
+    // Opens held by HeldOpens: how deep the holds nest, and the message about the last
+    // open when it failed.
+    int m_openHolds = 0;
+    std::optional<QString> m_heldOpenFailure;
 
     // ===== Wiring, one function per folder ==============================================
     void applyWindowDesign(); // the window's own design: caption, colours, icon, size

@@ -61,8 +61,13 @@ void FrmVodE::Form_Load() {
             textProfileName.AddItem(QString::fromLatin1(prefix));
         }
     }
-    // File5 still lists the process's current folder with its default pattern.
-    step([&] { File5.setSelected(0, true); });
+    // File5 still lists the process's current folder with its default pattern. That
+    // folder is wherever the program was started, and the first activation opens the
+    // library's first file after it: a file here that is no picture is not told.
+    {
+        HeldOpens untold(*this);
+        step([&] { File5.setSelected(0, true); });
+    }
     setPicture(PicImage.Picture());
 }
 
@@ -86,11 +91,14 @@ void FrmVodE::Form_Activate() {
         Dir5.setPath(library::resolveBelow(forms::App().Path, library::libraryRootFolder));
     });
     AppendSuffixValues();
+    // A first library file whose picture cannot be shown is told once the set-up is done.
+    HeldOpens held(*this);
     step([&] { File5.setSelected(0, true); });
     setPicture(PicImage.Picture());
     Refresh();
     firstLoad = forms::False;
     startupTiming().mark(QStringLiteral("first activation done"));
+    held.tell();
 }
 
 void FrmVodE::Form_QueryUnload(std::int16_t& /*Cancel*/, std::int16_t /*UnloadMode*/) {

@@ -322,6 +322,7 @@ bool FileListBox::matches(const QString& name, const QString& patterns) {
 void FileListBox::reload() {
     setItems(entriesOfType(m_path, false, m_hidden,
                            [this](const QString& name) { return m_matcher.matches(name); }));
+    fire(EntriesRead);
 }
 
 void FileListBox::setPath(const QString& path) {

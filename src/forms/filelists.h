@@ -85,6 +85,9 @@ public:
 
     Event PathChange;
     Event PatternChange;
+    // After every reading of the folder (a new path, any pattern assignment, Refresh,
+    // Hidden), once the entries are in place: whatever shows their count follows here.
+    Event EntriesRead;
 
     // Whether a name matches a pattern list, as the list applies it.
     static bool matches(const QString& name, const QString& patterns);

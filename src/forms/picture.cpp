@@ -39,6 +39,14 @@ const QImage& nullImage() {
                    numberText(g_limits.maxSide), numberText(g_limits.maxPixels)));
 }
 
+// Why a picture cannot be read, in words the user can act on: the error's description
+// is what a message about the file says.
+const QString notRegularReason =
+    QStringLiteral("It is not a plain file; pictures are read from plain files only");
+const QString incompleteReason =
+    QStringLiteral("The picture is incomplete: the file is cut short or damaged");
+const QString damagedReason = QStringLiteral("The picture's data is damaged and cannot be read");
+
 } // namespace
 
 // Reads a regular file whole. Opening with O_NONBLOCK and checking the opened descriptor
@@ -50,7 +58,7 @@ QByteArray readPictureFile(const QString& path, const QString& source) {
         raise(errno == ENOENT || errno == ENOTDIR ? err::fileNotFound : err::pathNotFound, source);
     }
     if (!S_ISREG(st.st_mode)) {
-        raise(err::fileNotFound, source);
+        raise(err::fileNotFound, source, notRegularReason);
     }
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
@@ -61,10 +69,13 @@ QByteArray readPictureFile(const QString& path, const QString& source) {
         ~FdCloser() { ::close(fd); }
     } closer{fd};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        raise(err::fileNotFound, source);
+        raise(err::fileNotFound, source, notRegularReason);
     }
     if (st.st_size > g_limits.maxFileBytes) {
-        raise(err::outOfMemory, source);
+        raise(
+            err::outOfMemory, source,
+            QStringLiteral("The file is %1 bytes; the largest file the program reads is %2 bytes.")
+                .arg(numberText(qint64(st.st_size)), numberText(g_limits.maxFileBytes)));
     }
     QByteArray data;
     data.resize(static_cast<qsizetype>(st.st_size));
@@ -194,6 +205,9 @@ bool looksComplete(Format f, const QByteArray& d) {
         const qint64 rowBytes = ((width * bpp + 31) / 32) * 4;
         return qint64(offBits) + rowBytes * height <= qint64(d.size());
     }
+    case Format::Png:
+        // A whole file ends with its IEND chunk (length 0), whatever comes after it.
+        return d.indexOf(QByteArray("\0\0\0\0IEND", 8), 8) > 0;
     case Format::Tga: {
         // The header, the image id and three bytes for every pixel.
         const auto u = [&](qsizetype i) { return qint64(static_cast<unsigned char>(d[i])); };
@@ -373,7 +387,17 @@ Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
     case Format::Tga:
         break;
     case Format::Unknown:
-        raise(err::invalidPicture, source);
+        if (data.isEmpty()) {
+            raise(err::invalidPicture, source, QStringLiteral("The file is empty"));
+        }
+        if (fileName.endsWith(QLatin1String(".tga"), Qt::CaseInsensitive)) {
+            raise(err::invalidPicture, source,
+                  QStringLiteral("TGA files are read only when they are uncompressed 24-bit "
+                                 "true colour"));
+        }
+        raise(err::invalidPicture, source,
+              QStringLiteral("The file holds no picture of a kind the program reads (BMP, JPEG, "
+                             "GIF, PNG, ICO, CUR, TIFF, TGA)"));
     }
     const QSize declared = declaredSize(format, data);
     if (declared.isValid() &&
@@ -382,7 +406,7 @@ Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
         raiseTooLarge(declared, source);
     }
     if (!looksComplete(format, data)) {
-        raise(err::invalidPicture, source);
+        raise(err::invalidPicture, source, incompleteReason);
     }
     if (format == Format::Tga) {
         return Picture(decodeTga(data, source));
@@ -395,7 +419,7 @@ Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
     reader.setAutoTransform(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
-        raise(err::invalidPicture, source);
+        raise(err::invalidPicture, source, damagedReason);
     }
     if (size.width() > g_limits.maxSide || size.height() > g_limits.maxSide ||
         qint64(size.width()) * size.height() > g_limits.maxPixels) {
@@ -405,7 +429,7 @@ Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
     QImageReader::setAllocationLimit(int(g_limits.maxPixels * 4 / (1024 * 1024)) + 1);
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        raise(err::invalidPicture, source);
+        raise(err::invalidPicture, source, damagedReason);
     }
     const bool icon = format == Format::Ico || format == Format::Cur;
     if (icon || image.hasAlphaChannel()) {

@@ -73,9 +73,11 @@ Picture withoutTransparency(const Picture& picture);
 // writes) is read as one. Transparent parts are laid onto `seeThroughColor()`. An empty
 // path gives no picture.
 // Failures raise: 53 file not found (or not a regular file: FIFOs and devices are never opened),
-// 481 invalid picture (unknown format, truncated or corrupt data), 7 out of memory (dimensions
-// beyond the limits; the description names the picture's size and the limits). The caller's
-// picture is untouched on failure since nothing is returned.
+// 70 permission denied, 481 invalid picture (an empty file, unknown format, truncated or
+// corrupt data), 7 out of memory (dimensions or a file size beyond the limits). Each error's
+// description says why in words (the picture's size and the limits, a file cut short, a
+// compression the TIFF reader lacks...), so a message about the file can give the reason.
+// The caller's picture is untouched on failure since nothing is returned.
 Picture LoadPicture(const QString& path = {});
 // The same from bytes in memory (the clipboard, tests); `fileName` is the name of the
 // file they come from, if any, for the TGA check.

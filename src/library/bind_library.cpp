@@ -18,6 +18,7 @@ void FrmVodE::bindLibrary() {
     cmdBackDir.Click = [this] { cmdBackDir_Click(); };
     cmdRefreshFile.Click = [this] { cmdRefreshFile_Click(); };
     Command2.Click = [this] { Command2_Click(); };
+    File5.EntriesRead = [this] { File5_EntriesRead(); };
 
     // Opening a library file
     File5.Click = [this] { File5_Click(); };

@@ -94,6 +94,12 @@ void FrmVodE::RefreshFileList() {
     }
 }
 
+void FrmVodE::File5_EntriesRead() {
+    // Whoever made the list read its folder (the folder, a pattern, the open's pattern
+    // step, the refresh, a save), the count shown is the count listed.
+    Label8(46).setCaption(library::countCaption(File5.ListCount()));
+}
+
 void FrmVodE::Drive5_Change() {
     // A drive that cannot be read leaves the folder list where it was, silently.
     skipStep([&] { Dir5.setPath(Drive5.Drive()); });
@@ -156,12 +162,14 @@ void FrmVodE::cmdRefreshFile_Click() {
     // The count caption counts the list as it is now shown.
     Label8(46).setCaption(library::countCaption(File5.ListCount()));
     // Entries 5 down to 0 are each opened once (missing ones skipped), then entry 0
-    // once more, which stays selected.
+    // once more, which stays selected; only its open, the last, is told when it fails.
+    HeldOpens held(*this);
     for (std::int32_t x = 5; x >= 0; --x) {
         skipStep([&] { File5.setSelected(x, true); });
         skipStep([&] { File5.setSelected(x, false); });
     }
     skipStep([&] { File5.setSelected(0, true); });
+    held.tell();
 }
 
 } // namespace app

@@ -36,7 +36,7 @@ QString fileNameFor(const QString& folder, const QString& nameText, const QStrin
 
 bool isUsableMaterialName(const QString& trimmedName) {
     return !trimmedName.isEmpty() && !trimmedName.contains(u'/') &&
-           !trimmedName.contains(QChar(u'\0')) && trimmedName != u"." && trimmedName != u"..";
+           !trimmedName.contains(QChar(u'\0')) && !trimmedName.startsWith(u'.');
 }
 
 QString refusedNameMessage(const QString& trimmedName) {
@@ -45,6 +45,13 @@ QString refusedNameMessage(const QString& trimmedName) {
     }
     QString shown = trimmedName;
     shown.replace(QChar(u'\0'), QChar(u'?'));
+    const bool unfit = trimmedName.contains(u'/') || trimmedName.contains(QChar(u'\0')) ||
+                       trimmedName == u"." || trimmedName == u"..";
+    if (!unfit) {
+        return QStringLiteral("Cannot save: the material name \"%1\" begins with \".\"; the "
+                              "file would be hidden and the file list would not show it")
+            .arg(shown);
+    }
     return QStringLiteral("Cannot save: the material name \"%1\" cannot be a file name "
                           "(no \"/\", no NUL character, not \".\" or \"..\")")
         .arg(shown);

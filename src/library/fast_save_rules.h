@@ -30,11 +30,13 @@ QString fileNameFor(const QString& folder, const QString& nameText, const QStrin
 
 // Whether the trimmed material name may become part of a path: not empty (the file would
 // be named by its extension alone, ".jpg", a hidden file no list shows), no "/" (it would
-// reach into another folder), no NUL (it would cut the name short), and not "." or "..".
+// reach into another folder), no NUL (it would cut the name short), not "." or "..", and
+// not beginning with "." (".hidden" would give ".hidden.jpg", a hidden file: the file list
+// would not show it, nor would most file managers).
 bool isUsableMaterialName(const QString& trimmedName);
 
-// The texts the user sees. A refused name is told by what is wrong with it: missing, or
-// unfit for a file name.
+// The texts the user sees. A refused name is told by what is wrong with it: missing,
+// unfit for a file name, or giving a hidden file.
 QString refusedNameMessage(const QString& trimmedName);
 QString noWriterMessage(const QString& fileName, const QString& pattern);
 QString overwriteQuestion(const QString& fileName); // "File exists! Overwrite <fn>?"

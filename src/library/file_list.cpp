@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace app {
 
@@ -45,28 +46,31 @@ void FrmVodE::File5_Click() {
     const std::int32_t openedIndex = File5.ListIndex();
     const QString fileName = File5.FileName();
     const QString folder = File5.Path();
+    const QString path = library::joinPath(folder, fileName);
 
-    PubPath = library::joinPath(folder, fileName);
-    const QString path = PubPath.toText();
-
-    // The file is decoded at most once; every box below shares that one picture. When it
-    // cannot be read, each load step fails and its box keeps what it had.
+    // The file is decoded once, before anything changes, and every box below shares that
+    // one picture. A file whose picture cannot be shown (or no entry selected) changes
+    // nothing: the path, the name, the counter and every picture stay with the picture
+    // shown, so that neither Fast Save nor a send aims at that file. Name only opens
+    // nothing and takes the name alone.
     std::optional<forms::Picture> decoded;
-    bool decodeFailed = false;
-    const auto picture = [&]() -> const forms::Picture& {
-        if (!decoded) {
-            if (decodeFailed) {
-                forms::raise(forms::err::invalidPicture, QStringLiteral("LoadPicture"));
-            }
-            try {
-                decoded = forms::LoadPicture(path);
-            } catch (const forms::Error&) {
-                decodeFailed = true;
-                throw;
-            }
+    if (ckNoOpen.Value() != 1) {
+        if (fileName.isEmpty()) {
+            return;
         }
-        return *decoded;
-    };
+        decoded = pictureToOpen(path);
+        if (!decoded) {
+            // As after any open that reaches the material image, its box takes the size of
+            // its pictures from now on (a paste after a start-up whose opens all failed
+            // relies on it); its picture stays.
+            if (!(FrameGradFX.Visible() && ckGradPic(0).Value() == 1) && ckKeep.Value() == 0) {
+                skipStep([&] { picSmall.setAutoSize(true); });
+            }
+            return;
+        }
+    }
+
+    PubPath = path;
 
     // The SuperBatch panel's single add: the path joins List2 unless it is there already.
     if (Frame8.Visible() && ckSingleFile.Value() == 1) {
@@ -81,12 +85,13 @@ void FrmVodE::File5_Click() {
         textProfileName.setText(material::nameBeforeFirstDot(fileName));
         return;
     }
+    const forms::Picture& picture = *decoded;
 
     // Gradient image only: the file goes into the gradient panel alone, whose blend is
     // redrawn; canvas, material image, name and counter stay.
     if (FrameGradFX.Visible() && ckGradPic(0).Value() == 1) {
         skipStep([&] {
-            Picture4.setPicture(picture());
+            Picture4.setPicture(picture);
             Picture4.Refresh();
         });
         sizeGradientPictures(*this);
@@ -126,12 +131,12 @@ void FrmVodE::File5_Click() {
         }
     }
 
-    skipStep([&] { Imagex.setPicture(picture()); });
+    skipStep([&] { Imagex.setPicture(picture); });
 
     // The material image, unless Keep holds it.
     if (ckKeep.Value() == 0) {
         skipStep([&] { picSmall.setAutoSize(true); });
-        skipStep([&] { picSmall.setPicture(picture()); });
+        skipStep([&] { picSmall.setPicture(picture); });
     }
 
     // Canvas, effect base, whole-image copy and gradient panel, unless Only limits the
@@ -139,20 +144,20 @@ void FrmVodE::File5_Click() {
     if (ckOnly.Value() == 0) {
         setPicture(PicImage.Picture());
         skipStep([&] {
-            PicImage.setPicture(picture());
+            PicImage.setPicture(picture);
             PicImage.Refresh();
         });
         skipStep([&] {
-            Pic1.setPicture(picture());
+            Pic1.setPicture(picture);
             Pic1.Refresh();
         });
-        skipStep([&] { Picture1.setPicture(picture()); });
+        skipStep([&] { Picture1.setPicture(picture); });
         skipStep([&] {
-            Picture4.setPicture(picture());
+            Picture4.setPicture(picture);
             Picture4.Refresh();
         });
         sizeGradientPictures(*this);
-        skipStep([&] { pic1grad.setPicture(picture()); });
+        skipStep([&] { pic1grad.setPicture(picture); });
     }
 
     // The image gradient is redrawn while its panel is shown.
@@ -191,6 +196,40 @@ void FrmVodE::File5_Click() {
         setPicture(PicImage.Picture());
         Refresh();
     }
+}
+
+std::optional<forms::Picture> FrmVodE::pictureToOpen(const QString& path) {
+    try {
+        forms::Picture picture = forms::LoadPicture(path);
+        m_heldOpenFailure.reset();
+        return picture;
+    } catch (const forms::Error& e) {
+        QString message = QStringLiteral("Cannot open \"%1\": %2").arg(path, e.description);
+        if (m_openHolds > 0) {
+            m_heldOpenFailure = std::move(message);
+        } else {
+            forms::MsgBox(message);
+        }
+        return std::nullopt;
+    }
+}
+
+FrmVodE::HeldOpens::HeldOpens(FrmVodE& window) : m_window(window) {
+    ++m_window.m_openHolds;
+}
+
+FrmVodE::HeldOpens::~HeldOpens() {
+    if (--m_window.m_openHolds == 0) {
+        m_window.m_heldOpenFailure.reset();
+    }
+}
+
+void FrmVodE::HeldOpens::tell() {
+    if (m_window.m_openHolds != 1 || !m_window.m_heldOpenFailure) {
+        return;
+    }
+    const QString message = *std::exchange(m_window.m_heldOpenFailure, std::nullopt);
+    forms::MsgBox(message);
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "app/frmvode.h"
 #include "forms/app.h"
 #include "library/core/browser_rules.h"
+#include "library/core/library_paths.h"
 #include "sketchup/console_sends.h"
 #include "sketchup/console_service.h"
 #include "sketchup/send_support.h"
@@ -138,10 +139,14 @@ void FrmVodE::PauseTime2() {
 }
 
 void FrmVodE::Command10_Click() {
+    // An entry whose picture cannot be shown is still sent (SketchUp may read it); the
+    // batch tells only its last open's failure, once it ends.
+    HeldOpens held(*this);
     runBatchOver(m_batchRunning, File5, [&](platform::ConsoleTyper& console, std::int32_t i) {
-        // Selecting the entry opens the file everywhere and sets PubPath.
+        // Selecting the entry opens the file everywhere. The path sent is the entry's
+        // own, which PubPath keeps only when its picture could be shown.
+        const QString path = library::joinPath(File5.Path(), File5.List(i));
         File5.setListIndex(i);
-        const QString path = PubPath.toText();
         if (!stillThere(path)) {
             return;
         }
@@ -159,6 +164,7 @@ void FrmVodE::Command10_Click() {
         sketchup::typeSizeIfAsked(console, size);
         PauseTime();
     });
+    held.tell();
 }
 
 void FrmVodE::Command13_Click() {

@@ -2,6 +2,7 @@
 #include "app_fixture.h"
 #include "library/core/browser_rules.h"
 #include "library/core/suffix.h"
+#include "support/unreadable_pictures.h"
 
 #include <QStringList>
 
@@ -150,6 +151,30 @@ TEST_F(Lifecycle, FirstStartOpensTheFirstLibraryImage) {
     EXPECT_EQ(entries(w.ListHigh), once + once);
 }
 
+// Start-up opens twice: the first file of the folder the program was started in (Load),
+// then the library's first file (the first activation). Only the library file's failure
+// is told, once, when the set-up is done.
+TEST_F(Lifecycle, StartUpTellsOnlyThatTheFirstLibraryFileCannotBeShown) {
+    addFile(QStringLiteral("cwd/a_notes.txt"));
+    const QString broken = addFile(QStringLiteral("Support/Materials/Art_1.txt"));
+    ASSERT_TRUE(QFile::rename(broken, materials(folder()) + QStringLiteral("/Art_1.jpg")));
+    addFile(QStringLiteral("Support/Materials/Bio_2.jpg"));
+    QDir::setCurrent(folder() + QStringLiteral("/cwd"));
+    FrmVodE& w = FrmVodE::instance();
+    EXPECT_TRUE(m_services.messages.shown.empty());
+    const QString first = materials(folder()) + QStringLiteral("/Art_1.jpg");
+    m_services.messages.expectMsgBox(unreadable::messageFor(first, unreadable::noPictureReason()));
+    w.Show();
+    EXPECT_TRUE(m_services.messages.allShown());
+    EXPECT_EQ(m_services.messages.shown.size(), 1u);
+    EXPECT_EQ(w.File5.ListIndex(), 0);
+    EXPECT_TRUE(w.PubPath.toText().isEmpty());
+    EXPECT_TRUE(w.PicImage.Picture().isNothing());
+    // As after any open, the material image box takes the size of its pictures: a paste
+    // then gives it the clipboard picture's size.
+    EXPECT_TRUE(w.picSmall.AutoSize());
+}
+
 TEST_F(Lifecycle, ReturningFromAnotherFormResetsIncrementAndPatternButNotTheFolder) {
     addFile(QStringLiteral("Support/Materials/BldgFace_1.jpg"));
     addFile(QStringLiteral("elsewhere/a.jpg"));
@@ -221,7 +246,8 @@ TEST(FileListRules, SuffixValue) {
         {"Art_x.jpg", 0},   {"a_b_9.gif", 9},   {"_ 4.jpg", 4},         {"Misc_", 0},
     };
     for (const auto& [name, value] : cases) {
-        EXPECT_EQ(library::suffixValue(QString::fromLatin1(name)), std::optional<double>(value)) << name;
+        EXPECT_EQ(library::suffixValue(QString::fromLatin1(name)), std::optional<double>(value))
+            << name;
     }
 }
 

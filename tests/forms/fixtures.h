@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QtEndian>
 #include <cstdint>
 
 namespace formsTest {
@@ -104,6 +105,21 @@ inline QByteArray gifOf(const QImage& image) {
     out.append('\0');
     out.append(';');
     return out;
+}
+
+// A BMP header claiming the given size, with a few bytes of pixels.
+inline QByteArray bmpClaiming(qint32 width, qint32 height) {
+    QByteArray b(54 + 16, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    qToLittleEndian<quint32>(quint32(b.size()), b.data() + 2);
+    qToLittleEndian<quint32>(54, b.data() + 10);
+    qToLittleEndian<quint32>(40, b.data() + 14);
+    qToLittleEndian<qint32>(width, b.data() + 18);
+    qToLittleEndian<qint32>(height, b.data() + 22);
+    qToLittleEndian<quint16>(1, b.data() + 26);
+    qToLittleEndian<quint16>(24, b.data() + 28);
+    return b;
 }
 
 } // namespace formsTest

@@ -12,6 +12,7 @@
 
 namespace {
 
+using formsTest::bmpClaiming;
 using formsTest::letterF;
 
 QByteArray encode(const QImage& image, const char* format) {
@@ -24,21 +25,6 @@ QByteArray encode(const QImage& image, const char* format) {
     QImageWriter writer(&buffer, format);
     EXPECT_TRUE(writer.write(image)) << format;
     return bytes;
-}
-
-// A BMP header claiming the given size, with a few bytes of pixels.
-QByteArray bmpClaiming(qint32 width, qint32 height) {
-    QByteArray b(54 + 16, '\0');
-    b[0] = 'B';
-    b[1] = 'M';
-    qToLittleEndian<quint32>(quint32(b.size()), b.data() + 2);
-    qToLittleEndian<quint32>(54, b.data() + 10);
-    qToLittleEndian<quint32>(40, b.data() + 14);
-    qToLittleEndian<qint32>(width, b.data() + 18);
-    qToLittleEndian<qint32>(height, b.data() + 22);
-    qToLittleEndian<quint16>(1, b.data() + 26);
-    qToLittleEndian<quint16>(24, b.data() + 28);
-    return b;
 }
 
 // A PNG signature and IHDR claiming the given size (CRC left wrong on purpose: the size

@@ -1,5 +1,8 @@
+#include "support/unreadable_pictures.h"
 #include "window_fixture.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace app::testing {
@@ -191,6 +194,80 @@ TEST_F(Browser, RefreshOpensTheFirstEntriesBackwardsThenTheFirstAgain) {
     EXPECT_EQ(opened, (std::vector<std::int32_t>{2, 1, 0, 0}));
     EXPECT_EQ(w().File5.ListIndex(), 0);
     EXPECT_EQ(w().PubPath.toText(), pathOf("lib/a.jpg"));
+}
+
+// The count caption follows the list whenever its entries change, whatever changed them:
+// a pattern typed and then applied by the open of a file, a save, a refresh, a folder
+// read again after it was emptied.
+TEST_F(Browser, CountCaptionFollowsEveryChangeOfTheEntries) {
+    for (const char* name : {"a.jpg", "b.jpg", "c.png", "notes.txt"})
+        addImage(QStringLiteral("lib/") + name);
+    goTo("lib");
+    ASSERT_EQ(w().Label8(46).Caption(), "2 Files");
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"pattern typed, then a file opened",
+         [&] {
+             w().Combo5.userEdited("*.*");
+             w().File5.userSelected(0);
+         }},
+        {"a save",
+         [&] {
+             w().Combo5.setText("*.jpg");
+             w().textProfileName.setText("Art_9");
+             w().Command3.userClick();
+         }},
+        {"a refresh",
+         [&] {
+             addImage("lib/e.jpg");
+             w().cmdRefreshFile.userClick();
+         }},
+        {"the folder emptied and read again",
+         [&] {
+             for (const QString& name : QDir(pathOf("lib")).entryList(QDir::Files))
+                 QFile::remove(pathOf("lib/" + name));
+             w().Dir5_Click();
+         }},
+    };
+    std::int32_t before = w().File5.ListCount();
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        EXPECT_NE(w().File5.ListCount(), before); // each step changes the entries
+        before = w().File5.ListCount();
+        EXPECT_EQ(forms::Val(w().Label8(46).Caption()), w().File5.ListCount());
+    }
+}
+
+// The refresh opens several entries for one click: only the open of the entry left
+// selected, the last one, is told when it fails, and once.
+TEST_F(Browser, RefreshTellsOnlyTheFailureOfTheEntryLeftSelected) {
+    struct Case {
+        const char* folder;
+        const char* broken;
+        bool told;
+        const char* shown; // the file the path keeps
+    };
+    const Case cases[] = {
+        {"first", "a.jpg", true, "b.jpg"},
+        {"second", "b.jpg", false, "a.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = QString::fromUtf8(c.folder) + '/';
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+            addImage(folder + name);
+        const QString broken = addFile(folder + c.broken, "not a picture");
+        goTo(c.folder);
+        if (c.told)
+            fake.messages.expectMsgBox(
+                unreadable::messageFor(broken, unreadable::noPictureReason()));
+        w().cmdRefreshFile.userClick();
+        EXPECT_TRUE(fake.messages.allShown());
+        EXPECT_EQ(fake.messages.shown.size(), c.told ? 1u : 0u);
+        fake.messages.shown.clear();
+        EXPECT_EQ(w().File5.ListIndex(), 0);
+        EXPECT_EQ(w().PubPath.toText(), pathOf(folder + c.shown));
+    }
 }
 
 // The refresh re-reads the folder, and the count caption counts what the list then shows.

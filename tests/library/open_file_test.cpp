@@ -1,4 +1,7 @@
+#include "support/unreadable_pictures.h"
 #include "window_fixture.h"
+
+#include <optional>
 
 namespace app::testing {
 namespace {
@@ -120,25 +123,71 @@ TEST_F(OpenFile, SingleAddNeverAddsAPathTwice) {
     EXPECT_EQ(w().List2.List(1), pathOf("lib/b.jpg"));
 }
 
-TEST_F(OpenFile, UnreadableOrVanishedFileKeepsEveryPicture) {
-    addFile("lib/broken.jpg", "not a picture at all");
-    addImage("lib/gone.jpg", 9, 9);
-    w().Dir5_Click(); // re-read the folder
+// A click on a file whose picture cannot be shown, of every kind: one message names the
+// file and gives the loader's reason, and the path, its label, the name, the counter, the
+// SuperBatch list and every picture stay with the picture shown, so that a Fast Save
+// then writes nothing under the unreadable file's name.
+TEST_F(OpenFile, AFileWhosePictureCannotBeShownIsToldAndNothingAimsAtIt) {
+    const std::vector<unreadable::Kind> written = unreadable::kinds();
+    for (const unreadable::Kind& kind : written)
+        unreadable::writeInto(pathOf("lib"), kind);
+    // One more: listed, then removed before the click.
+    addImage("lib/Gone_19.jpg");
+    std::vector<unreadable::Kind> kinds = written;
+    kinds.push_back({"file removed since it was listed", "Gone_19.jpg", {}, "File not found"});
+    unreadable::letOthersSearch(root());
+    unreadable::letOthersSearch(pathOf("lib"));
+    w().Combo5.setText("*.*");
+    w().Dir5_Click();
+    ASSERT_TRUE(QFile::remove(pathOf("lib/Gone_19.jpg")));
     w().ckIncrement.setValue(1);
     w().ckGetCount.setValue(1);
-    // Listed, then removed before the click (an open re-reads the list, so it comes first).
-    ASSERT_TRUE(QFile::remove(pathOf("lib/gone.jpg")));
-    for (const QString name : {"gone.jpg", "broken.jpg"}) {
+    w().Frame8.setVisible(true);
+    w().ckSingleFile.setValue(1);
+
+    open("Art_12.jpg");
+    const QString opened = pathOf("lib/Art_12.jpg");
+    const forms::Picture shown = w().picSmall.Picture();
+    const forms::Picture thumbnail = w().Image1.Picture();
+    ASSERT_EQ(shown.pixelWidth(), 40);
+    ASSERT_EQ(w().TextLoops.Text(), "12");
+
+    for (const unreadable::Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const QString path = pathOf("lib/" + kind.name);
+        fake.messages.expectMsgBox(unreadable::messageFor(path, kind.reason));
         w().ClipwasLast = forms::True;
-        open(name);
-        EXPECT_EQ(w().PubPath.toText(), pathOf("lib/" + name));
-        EXPECT_EQ(w().lblPubPath.Caption(), pathOf("lib/" + name));
-        EXPECT_EQ(w().textProfileName.Text(), name.section('.', 0, 0));
-        EXPECT_EQ(w().ClipwasLast, forms::False);
-        for (forms::PictureBox* box : pictureBoxes())
-            EXPECT_TRUE(keeps(*box)) << box->Name().toStdString();
-        EXPECT_EQ(w().Picture(), before);
+        std::optional<unreadable::AsUnprivilegedUser> user;
+        if (kind.locked)
+            user.emplace();
+        open(kind.name);
+        user.reset();
+        EXPECT_TRUE(fake.messages.allShown());
+        EXPECT_EQ(w().PubPath.toText(), opened);
+        EXPECT_EQ(w().lblPubPath.Caption(), opened);
+        EXPECT_EQ(w().textProfileName.Text(), "Art_12");
+        EXPECT_EQ(w().TextLoops.Text(), "12");
+        EXPECT_EQ(w().fCnt.toDouble(), 12.0);
+        EXPECT_EQ(w().ClipwasLast, forms::True);
+        EXPECT_EQ(w().List2.ListCount(), 1);
+        for (forms::PictureBox* box :
+             {&w().picSmall, &w().PicImage, &w().Pic1, &w().Picture1, &w().Picture4, &w().pic1grad})
+            EXPECT_EQ(box->Picture(), shown) << box->Name().toStdString();
+        EXPECT_TRUE(keeps(w().Picture3));
+        EXPECT_EQ(w().Imagex.Picture(), shown);
+        EXPECT_EQ(w().Image1.Picture(), thumbnail);
+        EXPECT_EQ(w().Picture(), shown);
     }
+
+    // Fast Save aims at the file shown: it asks about that one, and every unreadable
+    // file stays as it was, with no other file beside it.
+    w().Combo5.setText("*.jpg");
+    fake.messages.expectMsgBox("File exists! Overwrite " + opened + "?", forms::mb::yes);
+    w().Command3.userClick();
+    EXPECT_TRUE(fake.messages.allShown());
+    EXPECT_EQ(unreadable::changedOnDisk(pathOf("lib"), written), QStringList());
+    EXPECT_EQ(QDir(pathOf("lib")).entryList(QDir::Files | QDir::Hidden).size(),
+              qsizetype(written.size()) + 2); // with Art_12.jpg and b.jpg
 }
 
 TEST_F(OpenFile, CounterComesFromANumericSuffixOnly) {
@@ -160,14 +209,19 @@ TEST_F(OpenFile, CounterComesFromANumericSuffixOnly) {
     EXPECT_EQ(w().textProfileName.Text(), "my");
 }
 
-TEST_F(OpenFile, NoSelectionGivesTheFolderAndKeepsTheName) {
-    w().textProfileName.setText("Wall_3");
+// With no entry selected (Revert after a save re-read the list) there is no file to open:
+// the path does not turn into the folder's, and nothing else changes either.
+TEST_F(OpenFile, NoSelectionOpensNothing) {
+    open("Art_12.jpg");
+    const forms::Picture shown = w().picSmall.Picture();
+    w().File5.Refresh();
     ASSERT_EQ(w().File5.ListIndex(), -1);
     w().File5_Click();
-    EXPECT_EQ(w().PubPath.toText(), pathOf("lib") + "/");
-    EXPECT_EQ(w().textProfileName.Text(), "Wall_3");
-    for (forms::PictureBox* box : pictureBoxes())
-        EXPECT_TRUE(keeps(*box)) << box->Name().toStdString();
+    EXPECT_EQ(w().PubPath.toText(), pathOf("lib/Art_12.jpg"));
+    EXPECT_EQ(w().lblPubPath.Caption(), pathOf("lib/Art_12.jpg"));
+    EXPECT_EQ(w().textProfileName.Text(), "Art_12");
+    EXPECT_EQ(w().picSmall.Picture(), shown);
+    EXPECT_EQ(w().PicImage.Picture(), shown);
 }
 
 TEST_F(OpenFile, TallPicturesStretchTheHiddenThumbnailForGood) {

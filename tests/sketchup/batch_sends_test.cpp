@@ -7,7 +7,9 @@
 #include "platform/x11/recording_console_typer.h"
 #include "sketchup/console_service.h"
 #include "sketchup/standin_records.h"
+#include "support/unreadable_pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -59,11 +61,22 @@ protected:
     std::string path(const QString& name) const { return dir(name).toStdString(); }
     QString dir(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
 
-    QString makeFile(const QString& name) {
+    // A small JPEG by default: BatchSend opens each file it sends, and a file whose
+    // picture cannot be shown is told once the batch ends.
+    QString makeFile(const QString& name, const QByteArray& bytes = smallJpeg()) {
         QFile file(dir(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-        file.write("not really a picture");
+        file.write(bytes);
         return file.fileName();
+    }
+    static QByteArray smallJpeg() {
+        QImage image(6, 5, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG");
+        return bytes;
     }
 
     void showFolder(const QString& path) {
@@ -281,6 +294,47 @@ TEST_F(BatchSends, DuringABatchOtherSendsAndListChangesAreRefused) {
     EXPECT_EQ(window.List2.ListCount(), 0);
 }
 
+// An entry whose picture cannot be shown is sent under its own path all the same
+// (SketchUp may read it) while PubPath stays with the picture shown. The batch tells
+// only its last open's failure, once it has ended.
+TEST_F(BatchSends, EntriesThatCannotBeShownAreSentAndOnlyTheLastFailureIsTold) {
+    struct Case {
+        const char* folder;
+        QStringList broken;
+        const char* told;  // the file whose failure is told, if any
+        const char* shown; // the last file opened, the one PubPath keeps
+    };
+    const Case cases[] = {
+        {"first", {"a.jpg", "c.jpg"}, "c.jpg", "b.jpg"},
+        {"second", {"a.jpg", "b.jpg"}, nullptr, "c.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        console.blocks.clear();
+        fake.messages.shown.clear();
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromUtf8(c.folder)));
+        const QString sub = QString::fromUtf8(c.folder) + u'/';
+        for (const QString name : {"a.jpg", "b.jpg", "c.jpg"}) {
+            makeFile(sub + name,
+                     c.broken.contains(name) ? QByteArray("not a picture") : smallJpeg());
+        }
+        showFolder(dir(sub));
+        if (c.told) {
+            fake.messages.expectMsgBox(unreadable::messageFor(dir(sub + QString::fromUtf8(c.told)),
+                                                              unreadable::noPictureReason()));
+        }
+        window.Command10_Click();
+        std::string expected;
+        for (const char* name : {"a", "b", "c"}) {
+            expected += opening + addLines("\"" + std::string(name) + "\"",
+                                           "\"" + path(sub + name + ".jpg") + "\"");
+        }
+        EXPECT_EQ(console.typed(), expected);
+        EXPECT_EQ(fake.messages.shown.size(), c.told ? 1u : 0u);
+        EXPECT_EQ(window.PubPath.toText(), dir(sub + QString::fromUtf8(c.shown)));
+    }
+}
+
 TEST_F(BatchSends, BatchSendEndsWhenTheFileListBecameShorter) {
     QTemporaryDir other;
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
@@ -417,7 +471,7 @@ TEST_F(BatchSends, ClickOnAnEntryLoadsItIntoTheCanvasPictures) {
     const QString png = dir(QStringLiteral("red.png"));
     ASSERT_TRUE(image.save(png));
     window.List2.AddItem(png);
-    window.List2.AddItem(makeFile(QStringLiteral("broken.jpg")));
+    window.List2.AddItem(makeFile(QStringLiteral("broken.jpg"), "not a picture"));
     auto width = [](forms::PictureBox& box) { return box.Picture().pixelWidth(); };
 
     // Unticked: the window surface only.

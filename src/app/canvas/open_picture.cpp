@@ -28,12 +28,13 @@ void FrmVodE::Command23_Click() {
         // Any other failure leaves FileName as it was: the last file chosen is opened.
     }
 
-    // The file is read and decoded once, and both boxes share that picture. A file that
-    // cannot be read (or no file chosen yet) leaves every picture as it was.
+    // The file is read and decoded once, and both boxes share that picture. A file whose
+    // picture cannot be shown is told, with the reason; it (or no file chosen yet) leaves
+    // every picture as it was.
     const QString path = CDialog1.FileName();
     std::optional<forms::Picture> picture;
     if (!path.isEmpty()) {
-        skipStep([&] { picture = forms::LoadPicture(path); });
+        picture = pictureToOpen(path);
     }
     skipStep([&] { picSmall.setAutoSize(true); });
     if (picture) {

@@ -3,9 +3,13 @@
 
 #include "canvas_fixture.h"
 #include "formats/tiff/tiff_writer.h"
+#include "support/unreadable_pictures.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
 #include <sys/stat.h>
 
 namespace app::canvas::testing {
@@ -119,20 +123,57 @@ TEST_F(OpenPictureTest, ATiffOpensThroughTheProgramsReader) {
     EXPECT_EQ(window.PicImage.Picture(), window.picSmall.Picture());
 }
 
-TEST_F(OpenPictureTest, AFileThatCannotBeReadKeepsEveryPicture) {
-    const QString fifo = dir.filePath("pipe.jpg");
+// Open Picture of a file whose picture cannot be shown, of every kind: one message names
+// the file and gives the loader's reason, every picture stays, and a Fast Save then
+// writes nothing under that file's name.
+TEST_F(OpenPictureTest, AFileWhosePictureCannotBeShownIsToldAndChangesNothing) {
+    const std::vector<unreadable::Kind> written = unreadable::kinds();
+    for (const unreadable::Kind& kind : written) {
+        unreadable::writeInto(dir.path(), kind);
+    }
+    unreadable::letOthersSearch(dir.path());
+    // Two more that the dialog can name: a FIFO and a file that is not there.
+    const QString fifo = dir.filePath("Pipe_20.jpg");
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    for (const QString& path :
-         {tiff(QStringLiteral("lzw.tif"), 5), fifo, dir.filePath(QStringLiteral("gone.jpg"))}) {
-        SCOPED_TRACE(path.toStdString());
+    std::vector<unreadable::Kind> kinds = written;
+    kinds.push_back({"FIFO",
+                     "Pipe_20.jpg",
+                     {},
+                     "It is not a plain file; pictures are read from plain files only"});
+    kinds.push_back({"missing file", "Gone_21.jpg", {}, "File not found"});
+    window.textProfileName.setText(QStringLiteral("Brick_1"));
+
+    for (const unreadable::Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        const QString path = dir.filePath(kind.name);
         const forms::Picture small = window.picSmall.Picture();
         const forms::Picture canvas = window.PicImage.Picture();
-        fake.dialogs.expectOpen(path); // no message: an unexpected box fails the test
+        const Untouched before = untouched();
+        fake.dialogs.expectOpen(path);
+        fake.messages.expectMsgBox(unreadable::messageFor(path, kind.reason));
+        std::optional<unreadable::AsUnprivilegedUser> user;
+        if (kind.locked) {
+            user.emplace();
+        }
         window.Command23.userClick();
+        user.reset();
+        EXPECT_TRUE(fake.messages.allShown());
         EXPECT_EQ(window.picSmall.Picture(), small);
         EXPECT_EQ(window.PicImage.Picture(), canvas);
         EXPECT_EQ(window.Picture(), canvas);
+        EXPECT_EQ(window.textProfileName.Text(), QStringLiteral("Brick_1"));
+        expectUntouched(before);
     }
+
+    // Fast Save then writes the material image under the name in the name box, and
+    // touches no other file.
+    window.File5.setPath(dir.path());
+    window.Combo5.setText(QStringLiteral("*.jpg"));
+    window.Command3.userClick();
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Brick_1.jpg"))).isFile());
+    EXPECT_EQ(unreadable::changedOnDisk(dir.path(), written), QStringList());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(),
+              qsizetype(written.size()) + 2); // with the FIFO and the saved file
 }
 
 struct ByExtension {

@@ -61,7 +61,10 @@ TEST(FastSaveRules, NamesThatWouldLeaveTheFolderOrBeHiddenAreRefused) {
         {QStringLiteral("Art_12"), true},
         // No name: the file would be named by its extension alone, a hidden file.
         {QString(), false},
-        {QStringLiteral("...x"), true},
+        // A leading "." gives a hidden file that no list shows.
+        {QStringLiteral("...x"), false},
+        {QStringLiteral(".hidden"), false},
+        {QStringLiteral("x.hidden"), true},
         {QStringLiteral("a.b"), true},
         {QStringLiteral("a\\b"), true}, // an ordinary character on this system
         {QStringLiteral("."), false},
@@ -74,6 +77,9 @@ TEST(FastSaveRules, NamesThatWouldLeaveTheFolderOrBeHiddenAreRefused) {
         EXPECT_EQ(isUsableMaterialName(name), usable) << name.toStdString();
     }
     EXPECT_EQ(refusedNameMessage(QString()), QStringLiteral("Enter material name before saving"));
+    EXPECT_EQ(refusedNameMessage(QStringLiteral(".hidden")),
+              QStringLiteral("Cannot save: the material name \".hidden\" begins with \".\"; the "
+                             "file would be hidden and the file list would not show it"));
     EXPECT_EQ(refusedNameMessage(QStringLiteral("..")),
               QStringLiteral("Cannot save: the material name \"..\" cannot be a file name (no "
                              "\"/\", no NUL character, not \".\" or \"..\")"));

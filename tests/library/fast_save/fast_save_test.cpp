@@ -141,7 +141,11 @@ protected:
         window.File5.setPattern(QStringLiteral("*.*"));
         setName(QStringLiteral("Art_12"));
         setMaterial(indexableImage());
-        // What a save must leave alone when it fails.
+        markLabels();
+    }
+    // What a save must leave alone when it fails (set again after pointing the file list
+    // at another folder, whose count the caption then shows).
+    void markLabels() {
         window.Label2(1).setCaption(QStringLiteral("Materials/Image Name"));
         window.Label8(46).setCaption(QStringLiteral("7 Files"));
         forms::Font font = window.Label2(1).Font();
@@ -467,6 +471,7 @@ TEST_F(FastSave, AFolderThatTakesNoFilesIsReportedAndNothingChanges) {
     const QString gone = path(QStringLiteral("gone"));
     ASSERT_TRUE(QDir().mkdir(gone));
     window.File5.setPath(gone);
+    markLabels();
     ASSERT_TRUE(QDir().rmdir(gone));
     const QString file = gone + QStringLiteral("/Art_12.png");
     AnsweringMessages messages;
@@ -524,6 +529,7 @@ TEST_F(FastSave, APatternWithoutAWriterSaysSoInsteadOfPretendingToSave) {
         const QString folderText = *folderPath ? QString::fromUtf8(folderPath) : folder.path();
         SCOPED_TRACE(folderText.toStdString());
         window.File5.setPath(folderText);
+        markLabels();
         setPattern(QStringLiteral("*.JPG"));
         const QString expectedFile =
             *folderPath ? QStringLiteral("/Art_12.JPG") : path(QStringLiteral("Art_12.JPG"));
@@ -550,8 +556,10 @@ TEST_F(FastSave, NamesThatWouldLeaveTheFolderOrBeHiddenAreRefusedBeforeAnythingI
     const forms::ServicesScope scope(forms::Services{.messages = &messages});
     setPattern(QStringLiteral("*.png"));
     const QString leaves = QStringLiteral("Cannot save: the material name");
-    // An empty or blank name would give a file named ".png", which no list shows.
+    // An empty or blank name would give a file named ".png", which no list shows; so
+    // would any name that begins with ".".
     const QString empty = QStringLiteral("Enter material name before saving");
+    const QString hidden = QStringLiteral("\" begins with \".\"; the file would be hidden");
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("sub/Art_12"), leaves},
         {QStringLiteral(" .. "), leaves},
@@ -559,6 +567,8 @@ TEST_F(FastSave, NamesThatWouldLeaveTheFolderOrBeHiddenAreRefusedBeforeAnythingI
         {QStringLiteral("Art") + QChar(u'\0'), leaves},
         {QString(), empty},
         {QStringLiteral("   "), empty},
+        {QStringLiteral(".hidden"), leaves + QStringLiteral(" \".hidden") + hidden},
+        {QStringLiteral(" ..x"), leaves + QStringLiteral(" \"..x") + hidden},
     };
     for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name.toStdString());
