@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,27 @@ using standin::Record;
 const QString sendStopped = QStringLiteral(
     "The send to SketchUp stopped: the Ruby Console lost the keyboard focus or was closed, or a "
     "key could not be typed. SketchUp may hold part of the send.");
+
+// The real typer, which hands the block holding the material's long line to `beforeLongLine`
+// first: the hook can then act while that line is being typed, whatever the load on the
+// machine (the console may run its lines well after the keys were typed).
+class HookedTyper : public platform::ConsoleTyper {
+public:
+    explicit HookedTyper(platform::ConsoleTyper& real) : m_real(real) {}
+
+    void activate() override { m_real.activate(); }
+    void type(std::string_view block) override {
+        if (beforeLongLine && block.size() > 1000) {
+            std::exchange(beforeLongLine, nullptr)();
+        }
+        m_real.type(block);
+    }
+
+    std::function<void()> beforeLongLine;
+
+private:
+    platform::ConsoleTyper& m_real;
+};
 
 class MaterialSendsX11 : public x11test::StandInConsoleTest {
 protected:
@@ -37,15 +59,23 @@ protected:
         window.PubPath = QString::fromStdString(image.string());
         window.textProfileName.setText(QString::fromStdString(name));
     }
+    void TearDown() override {
+        if (actor.joinable()) {
+            actor.join();
+        }
+        StandInConsoleTest::TearDown();
+    }
 
-    // Runs `act` on a thread of its own as soon as the console has run the opening block
-    // of the send: the send is then typing its material's line.
-    std::thread onceTheOpeningBlockRan(std::function<void()> act) {
-        return std::thread([this, act = std::move(act)] {
-            if (x11test::waitUntil([&] { return lines().size() >= 3; }, 10s)) {
+    // Runs `act` on a thread of its own a moment after the typer starts on the material's
+    // line, once the console has run the opening block: the line is then partly typed.
+    void whileTheMaterialLineIsTyped(std::function<void()> act) {
+        hooked.beforeLongLine = [this, act = std::move(act)] {
+            ASSERT_TRUE(x11test::waitUntil([&] { return lines().size() >= 3; }, 10s));
+            actor = std::thread([act] {
+                std::this_thread::sleep_for(50ms);
                 act();
-            }
-        });
+            });
+        };
     }
 
     std::vector<Record> sendLines() const {
@@ -58,7 +88,9 @@ protected:
     forms::testing::ScriptedServices fake;
     FrmVodE window;
     platform::X11ConsoleTyper typer;
-    sketchup::ConsoleTyperScope consoleScope{typer};
+    HookedTyper hooked{typer};
+    sketchup::ConsoleTyperScope consoleScope{hooked};
+    std::thread actor;
 };
 
 TEST_F(MaterialSendsX11, AWindowThatTakesTheFocusMidLineStopsTheSendAndTheNextSendArrivesWhole) {
@@ -73,14 +105,14 @@ TEST_F(MaterialSendsX11, AWindowThatTakesTheFocusMidLineStopsTheSendAndTheNextSe
     // thread has a connection of its own and makes no request that can fail.
     const Window other = platform::x11::findTopLevelByTitle(m_display, "Other Window");
     ASSERT_NE(other, None);
-    std::thread thief = onceTheOpeningBlockRan([other] {
+    whileTheMaterialLineIsTyped([other] {
         Display* display = XOpenDisplay(nullptr);
         XSetInputFocus(display, other, RevertToParent, CurrentTime);
         XSync(display, False);
         XCloseDisplay(display);
     });
     window.Command6_Click();
-    thief.join();
+    actor.join();
     EXPECT_TRUE(fake.messages.allShown());
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(otherKeysText(), "");
@@ -111,9 +143,9 @@ TEST_F(MaterialSendsX11, AWindowThatTakesTheFocusMidLineStopsTheSendAndTheNextSe
 TEST_F(MaterialSendsX11, AConsoleClosedMidSendStopsTheSendWithAMessage) {
     startConsole();
     fake.messages.expectMsgBox(sendStopped);
-    std::thread closer = onceTheOpeningBlockRan([this] { m_console.stop(); });
+    whileTheMaterialLineIsTyped([this] { m_console.stop(); });
     window.Command6_Click();
-    closer.join();
+    actor.join();
     EXPECT_TRUE(fake.messages.allShown());
     EXPECT_EQ(lines().size(), 3u);
     EXPECT_EQ(standin::effects(standin::readRecords(records())), std::vector<Record>{});
