@@ -85,6 +85,8 @@ public:
     void LayoutNormal();
     // The SuperBatch panel at the top of the material frame, as the maximized window has it.
     void PlaceSuperBatchMaximized();
+    // The box in the corner of the material image's scroll bars, where the vertical one ends.
+    void placeScrollCorner();
     // Sizes bmPic1 from Pic1 and bmPicImage from PicImage (after a paste or an open).
     void SizeCanvasPixelBuffers();
 

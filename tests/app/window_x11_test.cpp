@@ -4,6 +4,7 @@
 #include "app_fixture.h"
 #include "platform/x11/x11_services.h"
 #include "platform/x11/x11_test_support.h"
+#include "shown_controls.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -49,6 +50,14 @@ TEST_F(OnScreen, NormalWindowHasItsDesignClientArea) {
     keepScreenshot("normal.png");
 }
 
+// Every visible control shows whole in the client area, under no frame, but for what the
+// design hides itself (shown_controls.h).
+void expectEveryControlInSight(FrmVodE& w) {
+    for (const HiddenPart& h : wronglyHiddenParts(w)) {
+        ADD_FAILURE() << h;
+    }
+}
+
 TEST_F(OnScreen, MaximizedPanelsMeetTheRightEdge) {
     FrmVodE& w = FrmVodE::instance();
     w.Show();
@@ -57,14 +66,16 @@ TEST_F(OnScreen, MaximizedPanelsMeetTheRightEdge) {
     // still be on its way: wait for the layout of the maximized size.
     const auto rightEdgeMet = [&] {
         return w.ScaleWidth() > 647 &&
-               std::abs(w.Frame4.Left() + w.Frame4.Width() - w.ScaleWidth()) <= 8;
+               std::abs(w.Frame6.Left() + w.Frame6.Width() - w.ScaleWidth()) <= 8;
     };
-    EXPECT_TRUE(waitFor(rightEdgeMet)) << "Frame4 ends at " << w.Frame4.Left() + w.Frame4.Width()
+    EXPECT_TRUE(waitFor(rightEdgeMet)) << "Frame6 ends at " << w.Frame6.Left() + w.Frame6.Width()
                                        << ", the window at " << w.ScaleWidth();
-    // Frame4 and Frame6 end where the window ends (within the frame's border).
-    EXPECT_NEAR(w.Frame6.Left() + w.Frame6.Width(), w.ScaleWidth(), 8);
+    // The tool strip ends where the window ends (within the frame's border); the material
+    // panel's controls end where the strip begins.
+    EXPECT_DOUBLE_EQ(w.Frame4.Left(), w.Frame6.Left() - 272);
     EXPECT_DOUBLE_EQ(w.Frame7.Left(), w.Frame4.Left() + 1);
     EXPECT_NEAR(w.Frame4.Height(), w.Height(), 1e-6);
+    expectEveryControlInSight(w);
     keepScreenshot("maximized.png");
 }
 
@@ -77,10 +88,10 @@ FrmVodE& showHandled(Display* display) {
     return w;
 }
 
-// The maximized layout has Frame4 end where the window ends.
+// The maximized layout has the tool strip Frame6 end where the window ends.
 bool maximizedLayoutDone(FrmVodE& w) {
     return w.WindowState() == 2 && w.ScaleWidth() > 647 &&
-           std::abs(w.Frame4.Left() + w.Frame4.Width() - w.ScaleWidth()) <= 8;
+           std::abs(w.Frame6.Left() + w.Frame6.Width() - w.ScaleWidth()) <= 8;
 }
 bool normalLayoutDone(FrmVodE& w) {
     return w.WindowState() == 0 && w.widget()->size() == QSize(647, 529) && w.Frame4.Left() == 338;
@@ -94,6 +105,7 @@ TEST_F(OnScreen, FullScreenAndBack) {
     w.cmdFullScreen.userClick();
     EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }));
     EXPECT_GT(w.widget()->height(), 529);
+    expectEveryControlInSight(w);
 
     w.cmdFullScreen.userClick();
     ASSERT_TRUE(waitFor([&] { return normalLayoutDone(w); }));
@@ -157,6 +169,7 @@ TEST_F(OnScreen, WindowManagersMaximizeLaysTheWindowOut) {
 
     x11test::requestMaximized(x.get(), w.hWnd(), true);
     EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }));
+    expectEveryControlInSight(w);
 
     x11test::requestMaximized(x.get(), w.hWnd(), false);
     EXPECT_TRUE(waitFor([&] { return normalLayoutDone(w); }));
