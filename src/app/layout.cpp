@@ -45,7 +45,10 @@ void FrmVodE::Form_Resize() {
         if (ckAutoPaste.Value() == 1) {
             Command5_Click();
         }
-        LayoutMaximized(Left(), Top(), Width(), Height());
+        // A maximized window fills the work area of its screen: the layout measures it
+        // from the work area's corner, where its frame begins. Where that corner stands on
+        // the screen (beside a dock, below a top bar) is no place in the client area.
+        LayoutMaximized(0, 0, Width(), Height());
     } else if (WindowState() == 0) {
         LayoutNormal();
     }

@@ -175,6 +175,59 @@ TEST_F(OnScreen, WindowManagersMaximizeLaysTheWindowOut) {
     EXPECT_TRUE(waitFor([&] { return normalLayoutDone(w); }));
 }
 
+// A panel of the desktop along the screen's left and top edges, as a dock beside the
+// screen or a bar above it reserves its strip: the work area begins beside and below it.
+class DesktopPanel {
+public:
+    DesktopPanel(Display* display, long left, long top) : m_display(display) {
+        m_window =
+            XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0,
+                                static_cast<unsigned>(left), static_cast<unsigned>(top), 0, 0, 0);
+        const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
+        XChangeProperty(display, m_window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False),
+                        XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dock),
+                        1);
+        const long strut[4] = {left, 0, top, 0}; // left, right, top, bottom
+        XChangeProperty(display, m_window, XInternAtom(display, "_NET_WM_STRUT", False),
+                        XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(strut), 4);
+        XMapWindow(display, m_window);
+        XSync(display, False);
+    }
+    ~DesktopPanel() {
+        XDestroyWindow(m_display, m_window);
+        XSync(m_display, False);
+        // The work area is the whole screen again for the tests that follow.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        waitFor([&] { return screen->availableGeometry() == screen->geometry(); });
+    }
+    DesktopPanel(const DesktopPanel&) = delete;
+    DesktopPanel& operator=(const DesktopPanel&) = delete;
+
+private:
+    Display* m_display;
+    Window m_window;
+};
+
+// Beside a dock and below a top bar the maximized window stands at the work area's corner:
+// its panels still meet its right edge and every control stays in sight.
+TEST_F(OnScreen, FullScreenBesideADesktopPanel) {
+    REQUIRE_TEST_XVFB();
+    x11test::Connection x;
+    ASSERT_TRUE(x);
+    const DesktopPanel panel(x.get(), 70, 30);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(waitFor([&] { return screen->availableGeometry().topLeft() == QPoint(70, 30); }));
+    FrmVodE& w = showHandled(x.get());
+
+    w.cmdFullScreen.userClick();
+    EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }))
+        << "Frame6 ends at " << w.Frame6.Left() + w.Frame6.Width() << ", the window at "
+        << w.ScaleWidth();
+    expectEveryControlInSight(w);
+    keepScreenshot("full-screen-beside-a-panel.png");
+}
+
 // The floating panel dragged with the real pointer: released over the canvas, its corner
 // goes where the drag last passed over the window; released outside the window, it stays
 // where the drag last was inside, so the way back to the hidden frames stays in sight.
