@@ -79,12 +79,14 @@ public:
     void Form_Activate();
     void Form_QueryUnload(std::int16_t& Cancel, std::int16_t UnloadMode);
     void Form_Resize();
-    // The two layouts of Form_Resize; L, T, W, H are the maximized window's left, top,
-    // width and height in screen twips.
+    // The two layouts of Form_Resize; L, T, W, H are the maximized window's left and top
+    // from the corner of the work area it fills, its width and height, in twips.
     void LayoutMaximized(double L, double T, double W, double H);
     void LayoutNormal();
     // The SuperBatch panel at the top of the material frame, as the maximized window has it.
     void PlaceSuperBatchMaximized();
+    // The box in the corner of the material image's scroll bars, where the vertical one ends.
+    void placeScrollCorner();
     // Sizes bmPic1 from Pic1 and bmPicImage from PicImage (after a paste or an open).
     void SizeCanvasPixelBuffers();
 

@@ -5,12 +5,37 @@
 // here is a constant or comes from the window's own geometry, so no step can fail.
 #include "app/frmvode.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace app {
 
 namespace {
 
 // 1/15 as the layout has always written it; the exact digits matter to the results.
 constexpr double twipsToPixels = 0.06666666666667;
+
+// The maximized right-hand column, from the client area's top. The material panel and the
+// tool strip stand as in the normal window, their top border just above the client area
+// and every control in sight; the file browser stands 317 pixels below the material panel,
+// as the maximized design has it, clear of the panel's picture and scroll bar. (The design
+// put the two at the window's top plus 43 and 42, reading the top's twips as pixels: only
+// a frame that hangs 60 twips above the screen gave its -17 and -18, which even there hid
+// the panels' top row; a window system that keeps the frame on the screen puts them 60
+// pixels lower, under the file browser.)
+constexpr double maximizedPanelTop = -1;  // Frame4
+constexpr double maximizedStripTop = -2;  // Frame6
+constexpr double browserBelowPanel = 317; // Frame7 below Frame4
+// The material panel's controls reach 272 pixels into it (ckNoOpen ends 4080 twips in):
+// the tool strip, drawn in front of it, begins there.
+constexpr double materialPanelReach = 272;
+
+// The row under the file list (twips in the file browser): where the maximized design puts
+// it, and the height of its tallest controls (Drive5, Combo5). The maximized file list
+// (2750 high from 2010) reaches 160 twips into it, behind it.
+constexpr double maximizedRowTop = 4600;
+constexpr double rowHeight = 315;
+constexpr double listIntoRow = 160;
 
 } // namespace
 
@@ -20,7 +45,10 @@ void FrmVodE::Form_Resize() {
         if (ckAutoPaste.Value() == 1) {
             Command5_Click();
         }
-        LayoutMaximized(Left(), Top(), Width(), Height());
+        // A maximized window fills the work area of its screen: the layout measures it
+        // from the work area's corner, where its frame begins. Where that corner stands on
+        // the screen (beside a dock, below a top bar) is no place in the client area.
+        LayoutMaximized(0, 0, Width(), Height());
     } else if (WindowState() == 0) {
         LayoutNormal();
     }
@@ -28,36 +56,46 @@ void FrmVodE::Form_Resize() {
 }
 
 void FrmVodE::LayoutMaximized(double L, double T, double W, double H) {
-    Frame4.setTop(T + 43);
-    Frame4.setLeft((L + W - Frame4.Width() * 15) * twipsToPixels);
+    // The tool strip meets the window's right edge; the material panel stands left of it.
+    const double stripLeft = (L + W - Frame6.Width() * 15) * twipsToPixels;
+    Frame4.setTop(maximizedPanelTop);
+    Frame4.setLeft(stripLeft - materialPanelReach);
     Frame4.setHeight(H);
     Frame5.setWidth(W);
     Frame5.setTop((T + H - Frame5.Height() * 15) * twipsToPixels - 10);
-    Frame6.setTop(T + 42);
-    Frame6.setLeft((L + W - Frame6.Width() * 15) * twipsToPixels);
+    Frame6.setTop(maximizedStripTop);
+    Frame6.setLeft(stripLeft);
     Frame6.setHeight(H);
-    Frame7.setTop(300);
+    Frame7.setTop(Frame4.Top() + browserBelowPanel);
     Frame7.setLeft(Frame4.Left() + 1);
     Frame7.setHeight(H);
     Line1(1).setY2(32625);
     PlaceSuperBatchMaximized();
-    Drive5.setTop(4600);
-    Combo5.setTop(4600);
-    Label8(46).setTop(4600);
-    cmdFullScreen.setTop(4600);
-    File5.setHeight(2750);
+    // The row under the file list stays inside the client area, in whole pixels, where a
+    // small screen ends above the design's place (800 x 600): the full-screen button that
+    // leads back stands in it. The file list is shorter by as much.
+    const double room =
+        clientPixelSize().height() * forms::twipsPerPixel - Frame7.topTwips() - rowHeight;
+    const double rowTop = std::clamp(std::floor(room / forms::twipsPerPixel) * forms::twipsPerPixel,
+                                     File5.Top(), maximizedRowTop);
+    Drive5.setTop(rowTop);
+    Combo5.setTop(rowTop);
+    Label8(46).setTop(rowTop);
+    cmdFullScreen.setTop(rowTop);
+    File5.setHeight(rowTop + listIntoRow - File5.Top());
     // The longer file list reaches into the row below it: it goes behind the drive list,
     // the pattern box, the count and the refresh button, and its last pixels scroll. No
     // other control of the file browser meets it, save the pixel sampler, which already
     // lies in front of it.
     File5.ZOrder(1);
-    cmdRefreshFile.setTop(4600);
+    cmdRefreshFile.setTop(rowTop);
     FrameMatCanvas.setHeight(3490);
     PicScroll.setHeight(3490);
     HSImage.setTop(222);
     VSImage.setHeight(222);
     HSImage.setWidth(252);
     VSImage.setLeft(252);
+    placeScrollCorner();
     FrameMatCanvas2.setWidth(425);
     Line1(2).setY2(4180);
     // The pixel sampler, when shown, takes the file browser's place.
@@ -81,6 +119,13 @@ void FrmVodE::PlaceSuperBatchMaximized() {
     List2.setLeft(50);
 }
 
+// The small box in the corner of the material image's scroll bars stands where the
+// vertical bar ends (258, 197 in the normal window), so that it follows the bars when a
+// layout moves them instead of standing over the vertical one.
+void FrmVodE::placeScrollCorner() {
+    Frame10.Move(VSImage.Left(), VSImage.Height());
+}
+
 void FrmVodE::LayoutNormal() {
     // Heights of Frame4, Frame6 and Frame7, widths of Frame5, Frame8 and List2, and
     // whatever the sampler hid keep what the maximized layout gave them.
@@ -92,6 +137,7 @@ void FrmVodE::LayoutNormal() {
     HSImage.setWidth(259);
     HSImage.setTop(198);
     VSImage.setHeight(197);
+    placeScrollCorner();
     FrameMatCanvas2.setWidth(545);
     Frame4.setTop(-1);
     Frame4.setLeft(338);

@@ -1,7 +1,9 @@
 // The normal and maximized layouts of the main window.
 #include "app_fixture.h"
+#include "shown_controls.h"
 
 #include <functional>
+#include <set>
 
 namespace app {
 namespace {
@@ -26,30 +28,36 @@ void check(FrmVodE& w, const std::vector<Expect>& table) {
     }
 }
 
+// The window's own geometry places the frames against its right and bottom edges; their
+// tops stand in the client area as the normal window has them, every control in sight.
 TEST_F(Layout, MaximizedOnA1280PixelScreen) {
     FrmVodE w;
+    w.userResized(QSize(1280, 790)); // the client area: room for the whole file browser
     ASSERT_DOUBLE_EQ(w.Frame4.Width(), 312);
+    ASSERT_DOUBLE_EQ(w.Frame6.Width(), 50);
     w.LayoutMaximized(L, T, W, H);
-    // (-60 + 19320 - 4680) x 0.06666666666667 = 972: Frame4's right edge meets the window's.
-    const double frame4Left = (L + W - 312 * 15) * 0.06666666666667;
+    // (-60 + 19320 - 750) x 0.06666666666667 = 1234: the tool strip's right edge meets the
+    // window's; the material panel's controls, 272 pixels wide, end where the strip begins.
+    const double stripLeft = (L + W - 50 * 15) * 0.06666666666667;
+    ASSERT_NEAR(stripLeft, 1234, 1e-9);
+    const double frame4Left = 1234 - 272;
     check(w,
           {
-              {"Frame4 top", [](FrmVodE& f) { return f.Frame4.Top(); }, -17},
-              {"Frame4 left", [](FrmVodE& f) { return f.Frame4.Left(); }, 972},
+              {"Frame4 top", [](FrmVodE& f) { return f.Frame4.Top(); }, -1},
+              {"Frame4 left", [](FrmVodE& f) { return f.Frame4.Left(); }, frame4Left},
               {"Frame4 height", [](FrmVodE& f) { return f.Frame4.Height(); }, H},
               {"Frame5 width", [](FrmVodE& f) { return f.Frame5.Width(); }, W},
               {"Frame5 top", [](FrmVodE& f) { return f.Frame5.Top(); },
                (T + H - 127 * 15) * 0.06666666666667 - 10},
-              {"Frame6 top", [](FrmVodE& f) { return f.Frame6.Top(); }, -18},
-              {"Frame6 left", [](FrmVodE& f) { return f.Frame6.Left(); },
-               (L + W - 50 * 15) * 0.06666666666667},
+              {"Frame6 top", [](FrmVodE& f) { return f.Frame6.Top(); }, -2},
+              {"Frame6 left", [](FrmVodE& f) { return f.Frame6.Left(); }, stripLeft},
               {"Frame6 height", [](FrmVodE& f) { return f.Frame6.Height(); }, H},
-              {"Frame7 top", [](FrmVodE& f) { return f.Frame7.Top(); }, 300},
+              {"Frame7 top", [](FrmVodE& f) { return f.Frame7.Top(); }, -1 + 317},
               {"Frame7 left", [](FrmVodE& f) { return f.Frame7.Left(); }, frame4Left + 1},
               {"Frame7 height", [](FrmVodE& f) { return f.Frame7.Height(); }, H},
               {"Line1(1) y2", [](FrmVodE& f) { return f.Line1(1).Y2(); }, 32625},
               {"Frame8 left", [](FrmVodE& f) { return f.Frame8.Left(); }, frame4Left},
-              {"Frame8 top", [](FrmVodE& f) { return f.Frame8.Top(); }, -15},
+              {"Frame8 top", [](FrmVodE& f) { return f.Frame8.Top(); }, 1},
               {"Frame8 height", [](FrmVodE& f) { return f.Frame8.Height(); }, 300},
               {"Frame8 width", [](FrmVodE& f) { return f.Frame8.Width(); }, 262},
               {"List2 width", [](FrmVodE& f) { return f.List2.Width(); }, 3835},
@@ -68,6 +76,9 @@ TEST_F(Layout, MaximizedOnA1280PixelScreen) {
               {"VSImage left", [](FrmVodE& f) { return f.VSImage.Left(); }, 252},
               {"FrameMatCanvas2 width", [](FrmVodE& f) { return f.FrameMatCanvas2.Width(); }, 425},
               {"Line1(2) y2", [](FrmVodE& f) { return f.Line1(2).Y2(); }, 4180},
+              // The corner box follows the scroll bars to where the vertical one ends.
+              {"Frame10 left", [](FrmVodE& f) { return f.Frame10.Left(); }, 252},
+              {"Frame10 top", [](FrmVodE& f) { return f.Frame10.Top(); }, 222},
           });
     // Without the sampler the file browser stays as it was.
     EXPECT_TRUE(w.File5.Visible());
@@ -149,6 +160,8 @@ TEST_F(Layout, RestoringPutsFramesBackButKeepsWhatTheNormalTableDoesNotTouch) {
               {"Drive5 top", [](FrmVodE& f) { return f.Drive5.Top(); }, 3420},
               {"VSImage left", [](FrmVodE& f) { return f.VSImage.Left(); }, 258},
               {"HSImage top", [](FrmVodE& f) { return f.HSImage.Top(); }, 198},
+              {"Frame10 left", [](FrmVodE& f) { return f.Frame10.Left(); }, 258},
+              {"Frame10 top", [](FrmVodE& f) { return f.Frame10.Top(); }, 197},
               {"FrameMatCanvas height", [](FrmVodE& f) { return f.FrameMatCanvas.Height(); }, 3090},
               {"Line1(1) y2", [](FrmVodE& f) { return f.Line1(1).Y2(); }, 6626},
               // Left as the maximized layout made them:
@@ -173,16 +186,14 @@ TEST_F(Layout, ResizeFollowsTheWindowState) {
     w.Show();
     // The window system sizes a maximized window later; its Resize comes then, once.
     maximize(w);
-    EXPECT_NEAR(w.Frame4.Top(), w.Top() + 43, 1e-6);
-    EXPECT_NEAR(w.Frame6.Top(), w.Top() + 42, 1e-6);
     EXPECT_NEAR(w.Frame4.Height(), w.Height(), 1e-6);
-    const double maximizedTop = w.Frame4.Top();
+    EXPECT_DOUBLE_EQ(w.Frame7.Top(), -1 + 317); // the file browser below the material panel
     const double maximizedLeft = w.Frame4.Left();
     w.setWindowState(1);
-    EXPECT_DOUBLE_EQ(w.Frame4.Top(), maximizedTop); // minimized: nothing is laid out
+    EXPECT_DOUBLE_EQ(w.Frame7.Top(), -1 + 317); // minimized: nothing is laid out
     EXPECT_DOUBLE_EQ(w.Frame4.Left(), maximizedLeft);
     w.setWindowState(0);
-    EXPECT_DOUBLE_EQ(w.Frame4.Top(), -1);
+    EXPECT_DOUBLE_EQ(w.Frame7.Top(), 277);
     EXPECT_DOUBLE_EQ(w.Frame4.Left(), 338);
 }
 
@@ -196,7 +207,7 @@ TEST_F(Layout, MaximizingWithAutoPastePastesTheClipboardFirst) {
     maximize(w);
     EXPECT_EQ(w.ClipwasLast, forms::True);
     EXPECT_EQ(w.PicImage.Picture().pixelWidth(), 8);
-    EXPECT_NEAR(w.Frame4.Top(), w.Top() + 43, 1e-6); // and the layout still ran
+    EXPECT_NEAR(w.Frame4.Height(), w.Height(), 1e-6); // and the layout still ran
 }
 
 TEST_F(Layout, MaximizingWithAutoPasteAndNoBitmapShowsNoMessage) {
@@ -207,7 +218,7 @@ TEST_F(Layout, MaximizingWithAutoPasteAndNoBitmapShowsNoMessage) {
     maximize(w); // an unexpected message box fails the test
     EXPECT_EQ(w.ClipwasLast, forms::False);
     EXPECT_TRUE(m_services.messages.shown.empty());
-    EXPECT_NEAR(w.Frame4.Top(), w.Top() + 43, 1e-6);
+    EXPECT_NEAR(w.Frame4.Height(), w.Height(), 1e-6);
 }
 
 TEST_F(Layout, MaximizingWithoutAutoPasteLeavesTheCanvas) {
@@ -218,6 +229,110 @@ TEST_F(Layout, MaximizingWithoutAutoPasteLeavesTheCanvas) {
     maximize(w);
     EXPECT_EQ(w.ClipwasLast, forms::False);
 }
+
+// ---- What a user sees of the window, by screen, layout and panel ----------------------
+
+enum class WindowLayout { Normal, Maximized, FullScreen };
+enum class Panel { None, SuperBatch, PixelSampler };
+
+struct ShownCase {
+    QSize screen;
+    WindowLayout layout;
+    Panel panel;
+};
+
+// The title bar the window manager keeps over a maximized window (openbox's, as the X11
+// tests run it): the client area is the screen less its height.
+constexpr int titleBarHeight = 19;
+
+void PrintTo(const ShownCase& c, std::ostream* out) {
+    static const char* const layouts[] = {"normal", "maximized", "full screen"};
+    static const char* const panels[] = {"no panel", "the SuperBatch panel", "the pixel sampler"};
+    *out << c.screen.width() << " x " << c.screen.height() << ", " << layouts[int(c.layout)] << ", "
+         << panels[int(c.panel)];
+}
+
+class ShownLayout : public WindowTest, public ::testing::WithParamInterface<ShownCase> {};
+
+// The window laid out as the case says, with its panel shown first. Maximized: the window
+// manager reports the state, then the size it gives; full screen: the program's button,
+// then the window system's size for this screen.
+FrmVodE& laidOut(const ShownCase& c) {
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    if (c.panel == Panel::SuperBatch) {
+        w.Command14.userClick();
+    } else if (c.panel == Panel::PixelSampler) {
+        w.cmdColorPick.userClick();
+    }
+    const QSize client = c.screen - QSize(0, titleBarHeight);
+    if (c.layout == WindowLayout::Maximized) {
+        w.userStateChanged(2);
+        w.userResized(client);
+    } else if (c.layout == WindowLayout::FullScreen) {
+        waitForResize(w, [&] { w.cmdFullScreen.userClick(); });
+        w.userResized(client);
+    }
+    return w;
+}
+
+// Every visible control shows whole inside the client area, under no frame drawn in front
+// of it, but for what the design hides itself (shown_controls.h); the normal window keeps
+// each of its own.
+TEST_P(ShownLayout, NoVisibleControlIsCoveredOrOutOfTheClientArea) {
+    const ShownCase& c = GetParam();
+    FrmVodE& w = laidOut(c);
+    ASSERT_EQ(w.WindowState(), c.layout == WindowLayout::Normal ? 0 : 2);
+    if (c.layout != WindowLayout::Normal) {
+        ASSERT_EQ(w.widget()->size(), c.screen - QSize(0, titleBarHeight));
+    }
+    // The way back from full screen is always there to click.
+    const QWidget* back = w.cmdFullScreen.widget();
+    ASSERT_TRUE(back->isVisibleTo(w.widget()));
+    EXPECT_TRUE(
+        w.widget()->rect().contains(QRect(back->mapTo(w.widget(), QPoint(0, 0)), back->size())));
+    const std::vector<HiddenPart> hidden = hiddenParts(w);
+    for (const HiddenPart& h : hidden) {
+        EXPECT_TRUE(designHides(h, c.layout == WindowLayout::Normal)) << h;
+    }
+    if (c.layout == WindowLayout::Normal) {
+        std::set<std::pair<QString, QString>> seen;
+        for (const HiddenPart& h : hidden) {
+            seen.insert({controlName(*h.control), h.over ? controlName(*h.over) : QString()});
+        }
+        for (const DesignedHiding& d : designedHidings) {
+            forms::Control* over = w.design().find(QLatin1String(d.over));
+            if (d.normalWindowOnly && (!over || over->Visible())) {
+                EXPECT_TRUE(seen.count({QLatin1String(d.control), QLatin1String(d.over)}))
+                    << d.control << " no longer hidden: " << d.reason;
+            }
+        }
+    }
+}
+
+std::string shownCaseName(const ::testing::TestParamInfo<ShownCase>& info) {
+    static const char* const layouts[] = {"Normal", "Maximized", "FullScreen"};
+    static const char* const panels[] = {"NoPanel", "SuperBatch", "PixelSampler"};
+    const ShownCase& c = info.param;
+    return "Screen" + std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()) +
+           layouts[int(c.layout)] + panels[int(c.panel)];
+}
+
+std::vector<ShownCase> shownCases() {
+    std::vector<ShownCase> cases;
+    for (QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        for (WindowLayout layout :
+             {WindowLayout::Normal, WindowLayout::Maximized, WindowLayout::FullScreen}) {
+            for (Panel panel : {Panel::None, Panel::SuperBatch, Panel::PixelSampler}) {
+                cases.push_back({screen, layout, panel});
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreensLayoutsPanels, ShownLayout, ::testing::ValuesIn(shownCases()),
+                         shownCaseName);
 
 } // namespace
 } // namespace app

@@ -5,6 +5,7 @@
 #include "app_fixture.h"
 #include "platform/x11/x11_services.h"
 #include "platform/x11/x11_test_support.h"
+#include "shown_controls.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -54,6 +55,14 @@ TEST_F(OnScreen, NormalWindowHasItsDesignClientArea) {
     keepScreenshot("normal.png");
 }
 
+// Every visible control shows whole in the client area, under no frame, but for what the
+// design hides itself (shown_controls.h).
+void expectEveryControlInSight(FrmVodE& w) {
+    for (const HiddenPart& h : wronglyHiddenParts(w)) {
+        ADD_FAILURE() << h;
+    }
+}
+
 TEST_F(OnScreen, MaximizedPanelsMeetTheRightEdge) {
     FrmVodE& w = FrmVodE::instance();
     w.Show();
@@ -62,14 +71,16 @@ TEST_F(OnScreen, MaximizedPanelsMeetTheRightEdge) {
     // still be on its way: wait for the layout of the maximized size.
     const auto rightEdgeMet = [&] {
         return w.ScaleWidth() > 647 &&
-               std::abs(w.Frame4.Left() + w.Frame4.Width() - w.ScaleWidth()) <= 8;
+               std::abs(w.Frame6.Left() + w.Frame6.Width() - w.ScaleWidth()) <= 8;
     };
-    EXPECT_TRUE(waitFor(rightEdgeMet)) << "Frame4 ends at " << w.Frame4.Left() + w.Frame4.Width()
+    EXPECT_TRUE(waitFor(rightEdgeMet)) << "Frame6 ends at " << w.Frame6.Left() + w.Frame6.Width()
                                        << ", the window at " << w.ScaleWidth();
-    // Frame4 and Frame6 end where the window ends (within the frame's border).
-    EXPECT_NEAR(w.Frame6.Left() + w.Frame6.Width(), w.ScaleWidth(), 8);
+    // The tool strip ends where the window ends (within the frame's border); the material
+    // panel's controls end where the strip begins.
+    EXPECT_DOUBLE_EQ(w.Frame4.Left(), w.Frame6.Left() - 272);
     EXPECT_DOUBLE_EQ(w.Frame7.Left(), w.Frame4.Left() + 1);
     EXPECT_NEAR(w.Frame4.Height(), w.Height(), 1e-6);
+    expectEveryControlInSight(w);
     keepScreenshot("maximized.png");
 }
 
@@ -82,10 +93,10 @@ FrmVodE& showHandled(Display* display) {
     return w;
 }
 
-// The maximized layout has Frame4 end where the window ends.
+// The maximized layout has the tool strip Frame6 end where the window ends.
 bool maximizedLayoutDone(FrmVodE& w) {
     return w.WindowState() == 2 && w.ScaleWidth() > 647 &&
-           std::abs(w.Frame4.Left() + w.Frame4.Width() - w.ScaleWidth()) <= 8;
+           std::abs(w.Frame6.Left() + w.Frame6.Width() - w.ScaleWidth()) <= 8;
 }
 bool normalLayoutDone(FrmVodE& w) {
     return w.WindowState() == 0 && w.widget()->size() == QSize(647, 529) && w.Frame4.Left() == 338;
@@ -99,6 +110,7 @@ TEST_F(OnScreen, FullScreenAndBack) {
     w.cmdFullScreen.userClick();
     EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }));
     EXPECT_GT(w.widget()->height(), 529);
+    expectEveryControlInSight(w);
 
     w.cmdFullScreen.userClick();
     ASSERT_TRUE(waitFor([&] { return normalLayoutDone(w); }));
@@ -162,9 +174,63 @@ TEST_F(OnScreen, WindowManagersMaximizeLaysTheWindowOut) {
 
     x11test::requestMaximized(x.get(), w.hWnd(), true);
     EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }));
+    expectEveryControlInSight(w);
 
     x11test::requestMaximized(x.get(), w.hWnd(), false);
     EXPECT_TRUE(waitFor([&] { return normalLayoutDone(w); }));
+}
+
+// A panel of the desktop along the screen's left and top edges, as a dock beside the
+// screen or a bar above it reserves its strip: the work area begins beside and below it.
+class DesktopPanel {
+public:
+    DesktopPanel(Display* display, long left, long top) : m_display(display) {
+        m_window =
+            XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0,
+                                static_cast<unsigned>(left), static_cast<unsigned>(top), 0, 0, 0);
+        const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
+        XChangeProperty(display, m_window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False),
+                        XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dock),
+                        1);
+        const long strut[4] = {left, 0, top, 0}; // left, right, top, bottom
+        XChangeProperty(display, m_window, XInternAtom(display, "_NET_WM_STRUT", False),
+                        XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(strut), 4);
+        XMapWindow(display, m_window);
+        XSync(display, False);
+    }
+    ~DesktopPanel() {
+        XDestroyWindow(m_display, m_window);
+        XSync(m_display, False);
+        // The work area is the whole screen again for the tests that follow.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        waitFor([&] { return screen->availableGeometry() == screen->geometry(); });
+    }
+    DesktopPanel(const DesktopPanel&) = delete;
+    DesktopPanel& operator=(const DesktopPanel&) = delete;
+
+private:
+    Display* m_display;
+    Window m_window;
+};
+
+// Beside a dock and below a top bar the maximized window stands at the work area's corner:
+// its panels still meet its right edge and every control stays in sight.
+TEST_F(OnScreen, FullScreenBesideADesktopPanel) {
+    REQUIRE_TEST_XVFB();
+    x11test::Connection x;
+    ASSERT_TRUE(x);
+    const DesktopPanel panel(x.get(), 70, 30);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(waitFor([&] { return screen->availableGeometry().topLeft() == QPoint(70, 30); }));
+    FrmVodE& w = showHandled(x.get());
+
+    w.cmdFullScreen.userClick();
+    EXPECT_TRUE(waitFor([&] { return maximizedLayoutDone(w); }))
+        << "Frame6 ends at " << w.Frame6.Left() + w.Frame6.Width() << ", the window at "
+        << w.ScaleWidth();
+    expectEveryControlInSight(w);
+    keepScreenshot("full-screen-beside-a-panel.png");
 }
 
 // The floating panel dragged with the real pointer: released over the canvas, its corner

@@ -18,7 +18,7 @@ TEST_F(ShownWindow, FullScreenAndBackRestoresTheDesignClientArea) {
     // A vertical unit stays one pixel over the client area.
     EXPECT_EQ(w.ScaleMode(), 0);
     EXPECT_DOUBLE_EQ(w.ScaleHeight(), w.clientPixelSize().height());
-    EXPECT_NEAR(w.Frame4.Top(), w.Top() + 43, 1e-6); // the maximized layout ran
+    EXPECT_NEAR(w.Frame4.Height(), w.Height(), 1e-6); // the maximized layout ran
 
     waitForResize(w, [&] { w.cmdFullScreen.userClick(); });
     EXPECT_EQ(w.WindowState(), 0);
