@@ -334,11 +334,19 @@ void ComboBox::syncWidget() const {
         combo->clear();
         combo->addItems(m_items);
     }
+    // Selecting no entry empties the edit field, and setting a text moves the cursor to its
+    // end: the text is set only when it differs, and the user's cursor comes back when the
+    // field shows again the text it held.
+    QLineEdit* edit = combo->lineEdit();
+    const QString shown = edit ? edit->text() : QString();
+    const int cursor = edit ? edit->cursorPosition() : 0;
     combo->setCurrentIndex(m_listIndex);
-    // Setting the same text again would move the user's cursor to the end.
-    if (combo->isEditable() && combo->currentText() != m_text) {
-        QSignalBlocker blockEdit(combo->lineEdit());
+    if (edit && edit->text() != m_text) {
+        QSignalBlocker blockEdit(edit);
         combo->setEditText(m_text);
+        if (m_text == shown) {
+            edit->setCursorPosition(cursor);
+        }
     }
 }
 
