@@ -2,6 +2,7 @@
 
 #include "forms/bridge_p.h"
 #include "forms/lists_p.h"
+#include "forms/single_line_p.h"
 #include "forms/sunken_edge_p.h"
 
 #include <QComboBox>
@@ -251,6 +252,21 @@ void ListBox::syncWidget() const {
 
 // ---- combo box -------------------------------------------------------------
 
+namespace {
+
+// The edit field of an editable combo box reports the user's typing and keeps one line.
+void followEdits(ComboBox& control, QComboBox* combo) {
+    QLineEdit* edit = combo->lineEdit();
+    if (!edit) {
+        return;
+    }
+    detail::keepOneLine(edit);
+    QObject::connect(edit, &QLineEdit::textEdited, combo,
+                     qtSlot([&control](const QString& t) { control.userEdited(t); }));
+}
+
+} // namespace
+
 ComboBox::ComboBox(Container& container, QString name, std::int16_t index)
     : ListControl(container, std::move(name), index,
                   new detail::SunkenEdge<detail::Bridge<QComboBox>>(this)) {
@@ -259,8 +275,7 @@ ComboBox::ComboBox(Container& container, QString name, std::int16_t index)
     combo->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo,
                      qtSlot([this](int row) { userSelected(row); }));
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                     qtSlot([this](const QString& t) { userEdited(t); }));
+    followEdits(*this, combo);
     setBackColor(systemWindowBackground);
     setForeColor(systemWindowText);
 }
@@ -270,10 +285,11 @@ void ComboBox::setStyle(std::int16_t s) {
     auto* combo = static_cast<QComboBox*>(m_widget.data());
     if (combo) {
         QSignalBlocker block(combo);
+        const QLineEdit* before = combo->lineEdit();
         combo->setEditable(s != 2);
-        if (combo->lineEdit()) {
-            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                             qtSlot([this](const QString& t) { userEdited(t); }));
+        // A new edit field is followed once; the one it had already is.
+        if (combo->lineEdit() != before) {
+            followEdits(*this, combo);
         }
     }
     widgetChanged();
@@ -290,11 +306,12 @@ void ComboBox::setText(const QString& text) {
         }
         raise(err::invalidPropertyValue, Name(), QStringLiteral("'Text' property is read-only"));
     }
-    if (text == m_text) {
+    const QString line = detail::oneLine(text);
+    if (line == m_text) {
         return;
     }
-    m_text = text;
-    m_listIndex = static_cast<std::int32_t>(m_items.indexOf(text));
+    m_text = line;
+    m_listIndex = static_cast<std::int32_t>(m_items.indexOf(line));
     widgetChanged();
     fire(Change);
 }

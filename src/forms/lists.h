@@ -84,6 +84,8 @@ protected:
     void syncWidget() const override;
 };
 
+// The editable text holds one line: a line break in a text that code sets or the user
+// pastes becomes a blank.
 class ComboBox : public ListControl {
 public:
     // Style 0 drop-down combo (editable), 2 drop-down list.
@@ -98,6 +100,7 @@ public:
 
     Event Change;
 
+    // The user typed: the text as the widget holds it now.
     void userEdited(const QString& text);
 
 protected:

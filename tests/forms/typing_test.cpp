@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -47,6 +48,44 @@ std::vector<Box> boxesOf(TypingForm& f) {
     };
 }
 
+bool holdsLineBreak(const QString& s) {
+    return s.contains(u'\n') || s.contains(u'\r');
+}
+
+TEST(TypingTest, APastedLineBreakBecomesTheBlankTheBoxShows) {
+    const std::pair<QString, QString> cases[] = {
+        {"line1\nline2", "line1 line2"},
+        {"a\r\nb", "a b"},
+        {"a\rb", "a b"},
+        {"a\n\nb", "a  b"},
+        {"end\r\n", "end "},
+        {QStringLiteral("x\u2028y\u2029z"), "x y z"},
+        {"a\tb", "a\tb"},
+    };
+    TypingForm f;
+    f.Show();
+    std::vector<QString> changes;
+    f.text.Change = [&] { changes.push_back(f.text.Text()); };
+    f.combo.Change = [&] { changes.push_back(f.combo.Text()); };
+    for (const Box& box : boxesOf(f)) {
+        for (const auto& [pasted, shown] : cases) {
+            SCOPED_TRACE(std::string(box.kind) + ": " + shown.toStdString());
+            box.setText("[]");
+            QCoreApplication::processEvents();
+            box.edit->setCursorPosition(1);
+            changes.clear();
+            formsTest::paste(box.keys, pasted);
+            const QString expected = "[" + shown + "]";
+            EXPECT_EQ(box.text().toStdString(), expected.toStdString());
+            EXPECT_EQ(box.edit->text().toStdString(), expected.toStdString());
+            // The cursor stays after what was pasted, so the user types on there.
+            EXPECT_EQ(box.edit->cursorPosition(), 1 + shown.size());
+            ASSERT_FALSE(changes.empty());
+            EXPECT_TRUE(std::none_of(changes.begin(), changes.end(), holdsLineBreak));
+        }
+    }
+}
+
 TEST(TypingTest, KeysTypedInsideTheTextGoWhereTheUserPutTheCursor) {
     TypingForm f;
     f.Show();
@@ -63,6 +102,24 @@ TEST(TypingTest, KeysTypedInsideTheTextGoWhereTheUserPutTheCursor) {
             EXPECT_EQ(box.edit->cursorPosition(), 4);
         }
     }
+}
+
+TEST(TypingTest, ATextSetByCodeKeepsOneLineUnlessTheBoxIsMultiLine) {
+    TypingForm f;
+    f.Show();
+    for (const Box& box : boxesOf(f)) {
+        SCOPED_TRACE(box.kind);
+        box.setText("a\r\nb\nc");
+        EXPECT_EQ(box.text().toStdString(), "a b c");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box.edit->text().toStdString(), "a b c");
+    }
+    f.text.setMultiLine(true);
+    f.text.setText("a\r\nb");
+    EXPECT_EQ(f.text.Text().toStdString(), "a\r\nb");
+    f.text.setMultiLine(false);
+    formsTest::pasteOver(f.text.widget(), "c\nd");
+    EXPECT_EQ(f.text.Text().toStdString(), "c d");
 }
 
 } // namespace

@@ -40,4 +40,10 @@ inline void paste(QWidget* widget, const QString& clipboardText) {
     pressKey(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Select all, then paste: the text replaces what the box held.
+inline void pasteOver(QWidget* widget, const QString& clipboardText) {
+    selectAll(widget);
+    paste(widget, clipboardText);
+}
+
 } // namespace formsTest
