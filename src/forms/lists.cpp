@@ -5,9 +5,12 @@
 #include "forms/single_line_p.h"
 #include "forms/sunken_edge_p.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 
 namespace forms {
 
@@ -254,7 +257,31 @@ void ListBox::syncWidget() const {
 
 namespace {
 
-// The edit field of an editable combo box reports the user's typing and keeps one line.
+// The combo box's widget. The keyboard focus leaving it for another control takes the
+// typed text.
+class ComboWidget final : public detail::SunkenEdge<detail::Bridge<QComboBox>> {
+public:
+    explicit ComboWidget(ComboBox* combo) : SunkenEdge(combo) {}
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        SunkenEdge::focusOutEvent(e);
+        // A popup (the box's own list above all) only borrows the focus, and another
+        // window taking it leaves the box as it is in this one.
+        if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason ||
+            QApplication::activePopupWidget()) {
+            return;
+        }
+        fromQt([&] {
+            if (m_target) {
+                static_cast<ComboBox*>(m_target)->userEditDone();
+            }
+        });
+    }
+};
+
+// The edit field of an editable combo box reports the user's typing and Enter, and keeps
+// one line.
 void followEdits(ComboBox& control, QComboBox* combo) {
     QLineEdit* edit = combo->lineEdit();
     if (!edit) {
@@ -263,13 +290,14 @@ void followEdits(ComboBox& control, QComboBox* combo) {
     detail::keepOneLine(edit);
     QObject::connect(edit, &QLineEdit::textEdited, combo,
                      qtSlot([&control](const QString& t) { control.userEdited(t); }));
+    QObject::connect(edit, &QLineEdit::returnPressed, combo,
+                     qtSlot([&control] { control.userEditDone(); }));
 }
 
 } // namespace
 
 ComboBox::ComboBox(Container& container, QString name, std::int16_t index)
-    : ListControl(container, std::move(name), index,
-                  new detail::SunkenEdge<detail::Bridge<QComboBox>>(this)) {
+    : ListControl(container, std::move(name), index, new ComboWidget(this)) {
     auto* combo = static_cast<QComboBox*>(m_widget.data());
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -306,13 +334,18 @@ void ComboBox::setText(const QString& text) {
         }
         raise(err::invalidPropertyValue, Name(), QStringLiteral("'Text' property is read-only"));
     }
-    const QString line = detail::oneLine(text);
-    if (line == m_text) {
+    changeText(detail::oneLine(text), false);
+}
+
+void ComboBox::changeText(const QString& text, bool typed) {
+    if (text == m_text) {
         return;
     }
-    m_text = line;
-    m_listIndex = static_cast<std::int32_t>(m_items.indexOf(line));
+    m_text = text;
+    m_listIndex = static_cast<std::int32_t>(m_items.indexOf(text));
     widgetChanged();
+    // Only this Change is the keystroke's: a text that its handler sets is code's.
+    const QScopedValueRollback typing(m_typing, typed);
     fire(Change);
 }
 
@@ -334,7 +367,11 @@ void ComboBox::setListIndex(std::int32_t i) {
 }
 
 void ComboBox::userEdited(const QString& text) {
-    setText(text);
+    changeText(detail::oneLine(text), true);
+}
+
+void ComboBox::userEditDone() {
+    fire(EditDone);
 }
 
 void ComboBox::syncWidget() const {

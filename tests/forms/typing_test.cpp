@@ -21,11 +21,13 @@ struct TypingForm : forms::Form {
         setClientSizeTwips(6000, 3000);
         text.setGeometryTwips(0, 0, 3000, 300);
         combo.setGeometryTwips(0, 450, 3000, 300);
+        button.setGeometryTwips(0, 900, 1500, 400);
         combo.AddItem("*.jpg");
         combo.AddItem("*.gif");
     }
     forms::TextBox text{*this, "Text1"};
     forms::ComboBox combo{*this, "Combo1"};
+    forms::CommandButton button{*this, "Command1"};
 };
 
 // A single-line box of either kind: where its keys go, its edit field and its text.
@@ -120,6 +122,59 @@ TEST(TypingTest, ATextSetByCodeKeepsOneLineUnlessTheBoxIsMultiLine) {
     f.text.setMultiLine(false);
     formsTest::pasteOver(f.text.widget(), "c\nd");
     EXPECT_EQ(f.text.Text().toStdString(), "c d");
+}
+
+TEST(TypingTest, AComboTellsItsChangeHandlerWhichChangesAreKeystrokes) {
+    TypingForm f;
+    std::vector<std::pair<std::string, bool>> changes;
+    f.combo.Change = [&] {
+        changes.emplace_back(f.combo.Text().toStdString(), f.combo.typing());
+        if (f.combo.Text() == "ab") {
+            f.combo.setText("ab!");
+        }
+    };
+    auto* combo = qobject_cast<QComboBox*>(f.combo.widget());
+    formsTest::typeText(combo, "ab");
+    f.combo.setText("x");
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"a", true}, {"ab", true}, {"ab!", false}, {"x", false}};
+    EXPECT_EQ(changes, expected);
+    EXPECT_FALSE(f.combo.typing());
+}
+
+TEST(TypingTest, EnterOrTheFocusLeavingTheComboTakesTheTypedText) {
+    TypingForm f;
+    f.Show();
+    QApplication::setActiveWindow(f.widget());
+    int done = 0;
+    f.combo.EditDone = [&] { ++done; };
+    auto* combo = qobject_cast<QComboBox*>(f.combo.widget());
+    combo->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(combo->hasFocus());
+
+    formsTest::typeText(combo, "a");
+    EXPECT_EQ(done, 0);
+    formsTest::pressKey(combo, Qt::Key_Return);
+    EXPECT_EQ(done, 1);
+    formsTest::pressKey(combo, Qt::Key_Enter);
+    EXPECT_EQ(done, 2);
+    f.button.widget()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(done, 3);
+
+    // The box's own list and another window take the focus without taking the text.
+    combo->setFocus(Qt::MouseFocusReason);
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), combo);
+    combo->hidePopup();
+    QCoreApplication::processEvents();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(combo->hasFocus());
+    EXPECT_EQ(done, 3);
 }
 
 } // namespace
