@@ -151,6 +151,7 @@ public:
     void Dir5_Click();
     void Combo5_Change();
     void Combo5_Click();
+    void Combo5_EditDone();
     void cmdMatDirs_Click(std::int16_t Index);
     void cmdBackDir_Click();
     void cmdRefreshFile_Click();

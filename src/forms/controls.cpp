@@ -2,6 +2,7 @@
 
 #include "forms/bridge_p.h"
 #include "forms/scroll_parts_p.h"
+#include "forms/single_line_p.h"
 #include "forms/sunken_edge_p.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QValidator>
 #include <algorithm>
 #include <cmath>
 #include <qdrawutil.h>
@@ -377,6 +379,7 @@ TextBox::TextBox(Container& container, QString name, std::int16_t index)
     : Control(container, std::move(name), index,
               new detail::SunkenEdge<detail::ClickBridge<QLineEdit>>(this)) {
     auto* edit = static_cast<QLineEdit*>(m_widget.data());
+    detail::keepOneLine(edit);
     QObject::connect(edit, &QLineEdit::textEdited, edit,
                      qtSlot([this](const QString& t) { userEdited(t); }));
     setBackColor(systemWindowBackground);
@@ -384,10 +387,11 @@ TextBox::TextBox(Container& container, QString name, std::int16_t index)
 }
 
 void TextBox::setText(const QString& t) {
-    if (t == m_text) {
+    const QString text = m_multiLine ? t : detail::oneLine(t);
+    if (text == m_text) {
         return;
     }
-    m_text = t;
+    m_text = text;
     sync();
     fire(Change);
 }
@@ -416,6 +420,16 @@ void TextBox::setLocked(bool l) {
 
 void TextBox::setMultiLine(bool m) {
     m_multiLine = m;
+    auto* edit = static_cast<QLineEdit*>(m_widget.data());
+    if (!edit) {
+        return;
+    }
+    // Only a single-line box makes the line breaks the user pastes blanks.
+    if (m) {
+        delete edit->validator();
+    } else if (!edit->validator()) {
+        detail::keepOneLine(edit);
+    }
 }
 
 void TextBox::setAlignment(std::int16_t a) {

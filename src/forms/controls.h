@@ -108,6 +108,8 @@ private:
     std::int16_t m_alignment = 0;
 };
 
+// A single-line box (not MultiLine) holds one line: a line break in a text that code sets
+// or the user pastes becomes a blank.
 class TextBox : public Control {
 public:
     TextBox(Container& container, QString name, std::int16_t index = -1);

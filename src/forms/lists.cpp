@@ -2,11 +2,15 @@
 
 #include "forms/bridge_p.h"
 #include "forms/lists_p.h"
+#include "forms/single_line_p.h"
 #include "forms/sunken_edge_p.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 
 namespace forms {
 
@@ -251,16 +255,55 @@ void ListBox::syncWidget() const {
 
 // ---- combo box -------------------------------------------------------------
 
+namespace {
+
+// The combo box's widget. The keyboard focus leaving it for another control takes the
+// typed text.
+class ComboWidget final : public detail::SunkenEdge<detail::Bridge<QComboBox>> {
+public:
+    explicit ComboWidget(ComboBox* combo) : SunkenEdge(combo) {}
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        SunkenEdge::focusOutEvent(e);
+        // A popup (the box's own list above all) only borrows the focus, and another
+        // window taking it leaves the box as it is in this one.
+        if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason ||
+            QApplication::activePopupWidget()) {
+            return;
+        }
+        fromQt([&] {
+            if (m_target) {
+                static_cast<ComboBox*>(m_target)->userEditDone();
+            }
+        });
+    }
+};
+
+// The edit field of an editable combo box reports the user's typing and Enter, and keeps
+// one line.
+void followEdits(ComboBox& control, QComboBox* combo) {
+    QLineEdit* edit = combo->lineEdit();
+    if (!edit) {
+        return;
+    }
+    detail::keepOneLine(edit);
+    QObject::connect(edit, &QLineEdit::textEdited, combo,
+                     qtSlot([&control](const QString& t) { control.userEdited(t); }));
+    QObject::connect(edit, &QLineEdit::returnPressed, combo,
+                     qtSlot([&control] { control.userEditDone(); }));
+}
+
+} // namespace
+
 ComboBox::ComboBox(Container& container, QString name, std::int16_t index)
-    : ListControl(container, std::move(name), index,
-                  new detail::SunkenEdge<detail::Bridge<QComboBox>>(this)) {
+    : ListControl(container, std::move(name), index, new ComboWidget(this)) {
     auto* combo = static_cast<QComboBox*>(m_widget.data());
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo,
                      qtSlot([this](int row) { userSelected(row); }));
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                     qtSlot([this](const QString& t) { userEdited(t); }));
+    followEdits(*this, combo);
     setBackColor(systemWindowBackground);
     setForeColor(systemWindowText);
 }
@@ -270,10 +313,11 @@ void ComboBox::setStyle(std::int16_t s) {
     auto* combo = static_cast<QComboBox*>(m_widget.data());
     if (combo) {
         QSignalBlocker block(combo);
+        const QLineEdit* before = combo->lineEdit();
         combo->setEditable(s != 2);
-        if (combo->lineEdit()) {
-            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
-                             qtSlot([this](const QString& t) { userEdited(t); }));
+        // A new edit field is followed once; the one it had already is.
+        if (combo->lineEdit() != before) {
+            followEdits(*this, combo);
         }
     }
     widgetChanged();
@@ -290,12 +334,18 @@ void ComboBox::setText(const QString& text) {
         }
         raise(err::invalidPropertyValue, Name(), QStringLiteral("'Text' property is read-only"));
     }
+    changeText(detail::oneLine(text), false);
+}
+
+void ComboBox::changeText(const QString& text, bool typed) {
     if (text == m_text) {
         return;
     }
     m_text = text;
     m_listIndex = static_cast<std::int32_t>(m_items.indexOf(text));
     widgetChanged();
+    // Only this Change is the keystroke's: a text that its handler sets is code's.
+    const QScopedValueRollback typing(m_typing, typed);
     fire(Change);
 }
 
@@ -317,7 +367,11 @@ void ComboBox::setListIndex(std::int32_t i) {
 }
 
 void ComboBox::userEdited(const QString& text) {
-    setText(text);
+    changeText(detail::oneLine(text), true);
+}
+
+void ComboBox::userEditDone() {
+    fire(EditDone);
 }
 
 void ComboBox::syncWidget() const {
@@ -334,11 +388,19 @@ void ComboBox::syncWidget() const {
         combo->clear();
         combo->addItems(m_items);
     }
+    // Selecting no entry empties the edit field, and setting a text moves the cursor to its
+    // end: the text is set only when it differs, and the user's cursor comes back when the
+    // field shows again the text it held.
+    QLineEdit* edit = combo->lineEdit();
+    const QString shown = edit ? edit->text() : QString();
+    const int cursor = edit ? edit->cursorPosition() : 0;
     combo->setCurrentIndex(m_listIndex);
-    // Setting the same text again would move the user's cursor to the end.
-    if (combo->isEditable() && combo->currentText() != m_text) {
-        QSignalBlocker blockEdit(combo->lineEdit());
+    if (edit && edit->text() != m_text) {
+        QSignalBlocker blockEdit(edit);
         combo->setEditText(m_text);
+        if (m_text == shown) {
+            edit->setCursorPosition(cursor);
+        }
     }
 }
 

@@ -84,6 +84,8 @@ protected:
     void syncWidget() const override;
 };
 
+// The editable text holds one line: a line break in a text that code sets or the user
+// pastes becomes a blank.
 class ComboBox : public ListControl {
 public:
     // Style 0 drop-down combo (editable), 2 drop-down list.
@@ -95,17 +97,30 @@ public:
     void setText(const QString& text);
     // Raises Click; the text becomes the entry's.
     void setListIndex(std::int32_t i) override;
+    // True while Change runs for a keystroke of the user's, whose entry the user has not
+    // taken yet; false while it runs for a text that code set.
+    bool typing() const { return m_typing; }
 
+    // Every change of the text, the user's keystrokes included.
     Event Change;
+    // The user took the typed text: Enter in the box, or the keyboard focus left the box
+    // for another control (its own list opening and another window taking the focus
+    // leave the entry open).
+    Event EditDone;
 
+    // The user typed: the text as the widget holds it now.
     void userEdited(const QString& text);
+    // The user pressed Enter in the box or moved the focus to another control.
+    void userEditDone();
 
 protected:
     void syncWidget() const override;
 
 private:
+    void changeText(const QString& text, bool typed);
     QString m_text;
     std::int16_t m_style = 0;
+    bool m_typing = false;
 };
 
 } // namespace forms

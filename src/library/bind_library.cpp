@@ -13,6 +13,7 @@ void FrmVodE::bindLibrary() {
     Dir5.Click = [this] { Dir5_Click(); };
     Combo5.Change = [this] { Combo5_Change(); };
     Combo5.Click = [this] { Combo5_Click(); };
+    Combo5.EditDone = [this] { Combo5_EditDone(); };
     cmdMatDirs.on(&forms::CommandButton::Click,
                   [this](std::int16_t Index) { cmdMatDirs_Click(Index); });
     cmdBackDir.Click = [this] { cmdBackDir_Click(); };

@@ -118,12 +118,30 @@ void FrmVodE::Dir5_Click() {
     RefreshFileList();
 }
 
-void FrmVodE::Combo5_Change() {
-    const QString accepted = library::normalisedPattern(Combo5.Text());
-    if (accepted != Combo5.Text()) {
+namespace {
+
+// An empty pattern, or one without "*", becomes "*.jpg".
+void acceptPattern(FrmVodE& w) {
+    const QString accepted = library::normalisedPattern(w.Combo5.Text());
+    if (accepted != w.Combo5.Text()) {
         // Raises Combo5_Change once more, which then finds the text acceptable.
-        Combo5.setText(accepted);
+        w.Combo5.setText(accepted);
     }
+}
+
+} // namespace
+
+void FrmVodE::Combo5_Change() {
+    // The user types freely: a typed pattern is checked once the user takes it
+    // (Combo5_EditDone), so that no keystroke is rewritten under the user's fingers. A
+    // text that code sets is checked at once.
+    if (!Combo5.typing()) {
+        acceptPattern(*this);
+    }
+}
+
+void FrmVodE::Combo5_EditDone() {
+    acceptPattern(*this);
 }
 
 void FrmVodE::Combo5_Click() {

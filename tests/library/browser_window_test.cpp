@@ -1,6 +1,8 @@
+#include "forms/user_keys.h"
 #include "support/unreadable_pictures.h"
 #include "window_fixture.h"
 
+#include <QComboBox>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -95,10 +97,52 @@ TEST_F(Browser, AppendAddsEveryPathOnEveryRefresh) {
 TEST_F(Browser, PatternBoxAcceptsOnlyPatternsWithAStar) {
     const std::pair<QString, QString> cases[] = {
         {"jpg", "*.jpg"}, {"", "*.jpg"}, {"*.*", "*.*"}, {"*.png", "*.png"}};
-    for (const auto& [typed, shown] : cases) {
+    for (const auto& [set, shown] : cases) {
         w().Combo5.setText("*.gif");
-        w().Combo5.userEdited(typed);
-        EXPECT_EQ(w().Combo5.Text(), shown) << typed.toStdString();
+        w().Combo5.setText(set);
+        EXPECT_EQ(w().Combo5.Text(), shown) << set.toStdString();
+    }
+}
+
+TEST_F(Browser, TypingIntoThePatternBoxIsFreeUntilTheEntryIsTaken) {
+    enum class Then { Nothing, Enter, Return, Leave };
+    // Each case selects all in the box first.
+    struct Case {
+        bool backspace;
+        const char* typed;
+        Then then;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {false, "png", Then::Nothing, "png"},  {false, "tif", Then::Nothing, "tif"},
+        {true, "", Then::Nothing, ""},         {true, "*.gif", Then::Nothing, "*.gif"},
+        {false, "png", Then::Return, "*.jpg"}, {false, "*.png", Then::Return, "*.png"},
+        {true, "", Then::Enter, "*.jpg"},      {false, "png", Then::Leave, "*.jpg"},
+        {false, "*.*", Then::Leave, "*.*"},
+    };
+    w().Show();
+    auto* box = qobject_cast<QComboBox*>(w().Combo5.widget());
+    ASSERT_NE(box, nullptr);
+    for (const Case& c : cases) {
+        const char* then[] = {"", ", Enter", ", Return", ", leave"};
+        SCOPED_TRACE(::testing::Message() << "select all" << (c.backspace ? ", Backspace" : "")
+                                          << ", " << c.typed << then[static_cast<int>(c.then)]);
+        w().Combo5.setText("*.bmp");
+        box->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        formsTest::selectAll(box);
+        if (c.backspace) {
+            formsTest::pressKey(box, Qt::Key_Backspace);
+        }
+        formsTest::typeText(box, QString::fromLatin1(c.typed));
+        if (c.then == Then::Enter || c.then == Then::Return) {
+            formsTest::pressKey(box, c.then == Then::Enter ? Qt::Key_Enter : Qt::Key_Return);
+        } else if (c.then == Then::Leave) {
+            w().File5.widget()->setFocus(Qt::TabFocusReason);
+        }
+        EXPECT_EQ(w().Combo5.Text().toStdString(), c.shown);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->currentText().toStdString(), c.shown);
     }
 }
 

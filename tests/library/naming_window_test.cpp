@@ -1,6 +1,10 @@
+#include "forms/user_keys.h"
+#include "platform/x11/recording_console_typer.h"
+#include "sketchup/console_service.h"
 #include "window_fixture.h"
 
 #include <cmath>
+#include <gmock/gmock.h>
 
 namespace app::testing {
 namespace {
@@ -63,6 +67,37 @@ TEST_F(Naming, CounterTextIsNeverNegativeOrEmpty) {
     w().ckIncrement.setValue(0);
     w().TextLoops.setText("9");
     EXPECT_EQ(w().fCnt.toDouble(), 0.0);
+}
+
+TEST_F(Naming, APastedLineBreakIsSavedAndSentAsTheBlankTheNameBoxShows) {
+    makeFolder("lib");
+    goTo("lib");
+    w().picSmall.setAutoSize(true);
+    w().picSmall.setPicture(forms::Picture(QImage(6, 5, QImage::Format_RGB32)));
+    w().PubPath = "/lib/a.jpg";
+    platform::RecordingConsoleTyper console;
+    const sketchup::ConsoleTyperScope consoleScope(console);
+    QWidget* nameBox = w().textProfileName.widget();
+    const std::pair<const char*, const char*> cases[] = {{"line1\nline2", "line1 line2"},
+                                                         {"a\r\nb", "a b"}};
+    for (const auto& [pasted, shown] : cases) {
+        SCOPED_TRACE(shown);
+        formsTest::pasteOver(nameBox, QString::fromLatin1(pasted));
+        EXPECT_EQ(w().textProfileName.Text().toStdString(), shown);
+
+        w().Command3.userClick();
+        const std::string file = std::string(shown) + ".jpg";
+        EXPECT_TRUE(QFileInfo::exists(pathOf("lib/" + QString::fromStdString(file))));
+        EXPECT_EQ(w().Label2(1).Caption().toStdString(), "Last Save: " + file);
+
+        console.blocks.clear();
+        w().Command6.userClick();
+        ASSERT_EQ(console.blocks.size(), 2u);
+        EXPECT_THAT(console.blocks[1],
+                    ::testing::HasSubstr("materials.add \"" + std::string(shown) + "\""));
+    }
+    EXPECT_EQ(QDir(pathOf("lib")).entryList(QDir::Files).join(u'|').toStdString(),
+              "a b.jpg|line1 line2.jpg");
 }
 
 TEST_F(Naming, PrefixChoiceGoesToItsFolderAndComesBackAsTheName) {
