@@ -24,22 +24,27 @@ const QString sendStopped = QStringLiteral(
     "The send to SketchUp stopped: the Ruby Console lost the keyboard focus or was closed, or a "
     "key could not be typed. SketchUp may hold part of the send.");
 
-// The real typer, which hands the block holding the material's long line to `beforeLongLine`
-// first: the hook can then act while that line is being typed, whatever the load on the
-// machine (the console may run its lines well after the keys were typed).
+// The real typer, which types the block holding the material's long line in two pieces
+// and runs `midLine` between them: the line is then typed in part, however fast the typer
+// and however slow the console. (Another client's focus change made while the typer works
+// waits for the typer's server grabs, and the X server may serve it only once the whole
+// block is typed.)
 class HookedTyper : public platform::ConsoleTyper {
 public:
     explicit HookedTyper(platform::ConsoleTyper& real) : m_real(real) {}
 
     void activate() override { m_real.activate(); }
     void type(std::string_view block) override {
-        if (beforeLongLine && block.size() > 1000) {
-            std::exchange(beforeLongLine, nullptr)();
+        if (midLine && block.size() > 1000) {
+            const std::size_t part = 200;
+            m_real.type(block.substr(0, part));
+            std::exchange(midLine, nullptr)();
+            block.remove_prefix(part);
         }
         m_real.type(block);
     }
 
-    std::function<void()> beforeLongLine;
+    std::function<void()> midLine;
 
 private:
     platform::ConsoleTyper& m_real;
@@ -59,22 +64,12 @@ protected:
         window.PubPath = QString::fromStdString(image.string());
         window.textProfileName.setText(QString::fromStdString(name));
     }
-    void TearDown() override {
-        if (actor.joinable()) {
-            actor.join();
-        }
-        StandInConsoleTest::TearDown();
-    }
-
-    // Runs `act` on a thread of its own a moment after the typer starts on the material's
-    // line, once the console has run the opening block: the line is then partly typed.
-    void whileTheMaterialLineIsTyped(std::function<void()> act) {
-        hooked.beforeLongLine = [this, act = std::move(act)] {
+    // Runs `act` in the middle of the material's line, once the console has run the
+    // opening block.
+    void inTheMaterialLine(std::function<void()> act) {
+        hooked.midLine = [this, act = std::move(act)] {
             ASSERT_TRUE(x11test::waitUntil([&] { return lines().size() >= 3; }, 10s));
-            actor = std::thread([act] {
-                std::this_thread::sleep_for(50ms);
-                act();
-            });
+            act();
         };
     }
 
@@ -90,7 +85,6 @@ protected:
     platform::X11ConsoleTyper typer;
     HookedTyper hooked{typer};
     sketchup::ConsoleTyperScope consoleScope{hooked};
-    std::thread actor;
 };
 
 TEST_F(MaterialSendsX11, AWindowThatTakesTheFocusMidLineStopsTheSendAndTheNextSendArrivesWhole) {
@@ -100,19 +94,15 @@ TEST_F(MaterialSendsX11, AWindowThatTakesTheFocusMidLineStopsTheSendAndTheNextSe
     focusOther();
 
     fake.messages.expectMsgBox(sendStopped);
-    // The other window takes the focus as a click on it would, but straight through the
-    // server, so that it surely comes while the material's line is being typed. The
-    // thread has a connection of its own and makes no request that can fail.
+    // In the middle of the material's line the other window takes the focus, as a click on
+    // it would, but straight through the server.
     const Window other = platform::x11::findTopLevelByTitle(m_display, "Other Window");
     ASSERT_NE(other, None);
-    whileTheMaterialLineIsTyped([other] {
-        Display* display = XOpenDisplay(nullptr);
-        XSetInputFocus(display, other, RevertToParent, CurrentTime);
-        XSync(display, False);
-        XCloseDisplay(display);
+    inTheMaterialLine([this, other] {
+        XSetInputFocus(m_display, other, RevertToParent, CurrentTime);
+        XSync(m_display, False);
     });
     window.Command6_Click();
-    actor.join();
     EXPECT_TRUE(fake.messages.allShown());
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(otherKeysText(), "");
@@ -143,9 +133,8 @@ TEST_F(MaterialSendsX11, AWindowThatTakesTheFocusMidLineStopsTheSendAndTheNextSe
 TEST_F(MaterialSendsX11, AConsoleClosedMidSendStopsTheSendWithAMessage) {
     startConsole();
     fake.messages.expectMsgBox(sendStopped);
-    whileTheMaterialLineIsTyped([this] { m_console.stop(); });
+    inTheMaterialLine([this] { m_console.stop(); });
     window.Command6_Click();
-    actor.join();
     EXPECT_TRUE(fake.messages.allShown());
     EXPECT_EQ(lines().size(), 3u);
     EXPECT_EQ(standin::effects(standin::readRecords(records())), std::vector<Record>{});
