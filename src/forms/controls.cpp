@@ -1,6 +1,7 @@
 #include "forms/controls.h"
 
 #include "forms/bridge_p.h"
+#include "forms/classic_colours_p.h"
 #include "forms/scroll_parts_p.h"
 #include "forms/single_line_p.h"
 #include "forms/sunken_edge_p.h"
@@ -117,17 +118,19 @@ private:
         const QRect box(0, (height() - side) / 2, side, side);
         const bool grey = tristate == 2 || !isEnabled() || isDown();
         detail::drawSunkenEdge(p, box);
-        p.fillRect(box.adjusted(2, 2, -2, -2), grey ? QColor(0xC0, 0xC0, 0xC0) : Qt::white);
+        p.fillRect(box.adjusted(2, 2, -2, -2),
+                   QColor::fromRgb(grey ? detail::buttonFace : detail::buttonHighlight));
         if (tristate != 0) {
             // Seven columns of three pixels, down to the corner and up again.
             static constexpr int firstRow[7] = {2, 3, 4, 3, 2, 1, 0};
-            const QColor tick =
-                tristate == 2 || !isEnabled() ? QColor(0x80, 0x80, 0x80) : QColor(0x00, 0x00, 0x00);
+            const QColor tick = QColor::fromRgb(tristate == 2 || !isEnabled() ? detail::buttonShadow
+                                                                              : detail::buttonText);
             for (int column = 0; column < 7; ++column) {
                 p.fillRect(box.x() + 3 + column, box.y() + 3 + firstRow[column], 1, 3, tick);
             }
         }
-        p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x80, 0x80, 0x80));
+        p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
+                             : QColor::fromRgb(detail::buttonShadow));
         p.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 };

@@ -1,3 +1,4 @@
+#include "forms/classic_colours_p.h"
 #include "forms/scroll_parts_p.h"
 
 #include <QAbstractScrollArea>
@@ -12,14 +13,6 @@
 namespace forms::detail {
 
 namespace {
-
-// The system's 3D colours, as the sunken edge of the boxes uses them.
-constexpr QRgb buttonFace = 0xC0C0C0;
-constexpr QRgb buttonLight = 0xC0C0C0;
-constexpr QRgb buttonHighlight = 0xFFFFFF;
-constexpr QRgb buttonShadow = 0x808080;
-constexpr QRgb buttonDarkShadow = 0x000000;
-constexpr QRgb buttonText = 0x000000;
 
 void fill(QPainter& p, int x, int y, int width, int height, QRgb colour) {
     if (width > 0 && height > 0) {

@@ -4,6 +4,7 @@
 // in the system's 3D colours whatever the control's own colours, so a box shows where it
 // is even on a panel of its own back colour.
 
+#include "forms/classic_colours_p.h"
 #include "forms/events.h"
 #include "forms/scroll_parts_p.h"
 
@@ -28,14 +29,14 @@ inline void drawSunkenEdge(QPainter& p, const QRect& r) {
     const auto line = [&](int x, int y, int width, int height, QRgb colour) {
         p.fillRect(r.x() + x, r.y() + y, width, height, QColor::fromRgb(colour));
     };
-    line(0, 0, w, 1, 0x808080);
-    line(0, 0, 1, h, 0x808080);
-    line(1, h - 1, w - 1, 1, 0xFFFFFF);
-    line(w - 1, 1, 1, h - 1, 0xFFFFFF);
-    line(1, 1, w - 2, 1, 0x000000);
-    line(1, 1, 1, h - 2, 0x000000);
-    line(2, h - 2, w - 3, 1, 0xC0C0C0);
-    line(w - 2, 2, 1, h - 3, 0xC0C0C0);
+    line(0, 0, w, 1, buttonShadow);
+    line(0, 0, 1, h, buttonShadow);
+    line(1, h - 1, w - 1, 1, buttonHighlight);
+    line(w - 1, 1, 1, h - 1, buttonHighlight);
+    line(1, 1, w - 2, 1, buttonDarkShadow);
+    line(1, 1, 1, h - 2, buttonDarkShadow);
+    line(2, h - 2, w - 3, 1, buttonLight);
+    line(w - 2, 2, 1, h - 3, buttonLight);
 }
 
 // A text, combo or list box widget that paints the sunken edge over its outer two pixels
