@@ -568,6 +568,7 @@ TEST_F(FastSave, NamesThatWouldLeaveTheFolderOrBeHiddenAreRefusedBeforeAnythingI
         {QString(), empty},
         {QStringLiteral("   "), empty},
         {QStringLiteral(".hidden"), leaves + QStringLiteral(" \".hidden") + hidden},
+        {QStringLiteral("..x"), leaves + QStringLiteral(" \"..x") + hidden},
         {QStringLiteral(" ..x"), leaves + QStringLiteral(" \"..x") + hidden},
     };
     for (const auto& [name, message] : cases) {
