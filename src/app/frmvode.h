@@ -165,8 +165,8 @@ public:
     // The highest-suffix scan over ListHigh: the counter text follows the running maximum
     // while it stays below 20000 and Increment is ticked.
     void HighestSuffixScan();
-    // Appends the suffix value of every entry of File5 to ListHigh, showing the count
-    // caption (Get Count and the first activation count this way).
+    // Appends the suffix value of every entry of File5 to ListHigh (Get Count and the
+    // first activation count this way).
     void AppendSuffixValues();
     // Opening a library file
     void File5_Click();
