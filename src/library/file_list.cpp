@@ -52,9 +52,11 @@ void FrmVodE::File5_Click() {
     // one picture. A file whose picture cannot be shown (or no entry selected) changes
     // nothing: the path, the name, the counter and every picture stay with the picture
     // shown, so that neither Fast Save nor a send aims at that file. Name only opens
-    // nothing and takes the name alone.
+    // nothing and takes the name alone; the box is read once, so that the whole open
+    // follows one value whatever the handlers it raises do.
+    const bool nameOnly = ckNoOpen.Value() == 1;
     std::optional<forms::Picture> decoded;
-    if (ckNoOpen.Value() != 1) {
+    if (!nameOnly) {
         if (fileName.isEmpty()) {
             return;
         }
@@ -81,7 +83,7 @@ void FrmVodE::File5_Click() {
     }
 
     // Name only: the name box takes the file's name and nothing is opened.
-    if (ckNoOpen.Value() == 1) {
+    if (nameOnly) {
         textProfileName.setText(material::nameBeforeFirstDot(fileName));
         return;
     }
