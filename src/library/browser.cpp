@@ -171,11 +171,13 @@ void FrmVodE::cmdRefreshFile_Click() {
     // Entries 5 down to 0 are each opened once (missing ones skipped), then entry 0
     // once more, which stays selected; only its open, the last, is told when it fails.
     HeldOpens held(*this);
-    for (std::int32_t x = 5; x >= 0; --x) {
-        skipStep([&] { File5.setSelected(x, true); });
-        skipStep([&] { File5.setSelected(x, false); });
-    }
-    skipStep([&] { File5.setSelected(0, true); });
+    held.run([&] {
+        for (std::int32_t x = 5; x >= 0; --x) {
+            skipStep([&] { File5.setSelected(x, true); });
+            skipStep([&] { File5.setSelected(x, false); });
+        }
+        skipStep([&] { File5.setSelected(0, true); });
+    });
     held.tell();
 }
 

@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <optional>
-#include <utility>
 
 namespace app {
 
@@ -198,40 +197,6 @@ void FrmVodE::File5_Click() {
         setPicture(PicImage.Picture());
         Refresh();
     }
-}
-
-std::optional<forms::Picture> FrmVodE::pictureToOpen(const QString& path) {
-    try {
-        forms::Picture picture = forms::LoadPicture(path);
-        m_heldOpenFailure.reset();
-        return picture;
-    } catch (const forms::Error& e) {
-        QString message = QStringLiteral("Cannot open \"%1\": %2").arg(path, e.description);
-        if (m_openHolds > 0) {
-            m_heldOpenFailure = std::move(message);
-        } else {
-            forms::MsgBox(message);
-        }
-        return std::nullopt;
-    }
-}
-
-FrmVodE::HeldOpens::HeldOpens(FrmVodE& window) : m_window(window) {
-    ++m_window.m_openHolds;
-}
-
-FrmVodE::HeldOpens::~HeldOpens() {
-    if (--m_window.m_openHolds == 0) {
-        m_window.m_heldOpenFailure.reset();
-    }
-}
-
-void FrmVodE::HeldOpens::tell() {
-    if (m_window.m_openHolds != 1 || !m_window.m_heldOpenFailure) {
-        return;
-    }
-    const QString message = *std::exchange(m_window.m_heldOpenFailure, std::nullopt);
-    forms::MsgBox(message);
 }
 
 } // namespace app
