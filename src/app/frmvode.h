@@ -336,6 +336,10 @@ public:
     void FormGradient(forms::Form& TheForm, std::int16_t& RedStart, std::int16_t& GreenStart,
                       std::int16_t& BlueStart, std::int16_t& RedEnd, std::int16_t& GreenEnd,
                       std::int16_t& BlueEnd);
+    // The window's own picture, as every form's. A picture other than the one the last
+    // form gradient gave the window lets go of the canvas that gradient was painted over
+    // (src/fxpanel/form_gradient.cpp).
+    void setPicture(const forms::Picture& picture) override;
 
     // ===== Controls =====================================================================
 
