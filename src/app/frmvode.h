@@ -33,6 +33,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -165,31 +166,40 @@ public:
     // The highest-suffix scan over ListHigh: the counter text follows the running maximum
     // while it stays below 20000 and Increment is ticked.
     void HighestSuffixScan();
-    // Appends the suffix value of every entry of File5 to ListHigh, showing the count
-    // caption (Get Count and the first activation count this way).
+    // Appends the suffix value of every entry of File5 to ListHigh (Get Count and the
+    // first activation count this way).
     void AppendSuffixValues();
     // Opening a library file
     void File5_Click();
+    // Opening picture files (src/app/picture_opens.cpp), for the library's file list,
+    // Open Picture, start-up and the batch sends.
     // The picture of a file the user opens (an entry of File5, Open Picture), decoded once
     // before anything changes. A file whose picture cannot be shown gives none and is
-    // told in one message that names it and gives the loader's reason, at once or, while
-    // opens are held, when the holding action ends.
+    // told in one message that names it and gives the loader's reason: at once, or, when
+    // the open is one of those a HeldOpens runs, by that hold.
     std::optional<forms::Picture> pictureToOpen(const QString& path);
-    // Holds the failures of the opens that code makes one after another for one action
-    // of the user (start-up, the refresh, a batch send) for the scope. A later open that
-    // succeeds drops a held failure, so tell() shows at most one message: the last
-    // open's, when it failed. A failure not told by the end of the outermost hold is
-    // dropped. Holds nest; only the outermost one tells.
+    // Holds the failures of the opens that one action of the user makes one after
+    // another (start-up, the refresh, a batch send). Only the opens made inside run()
+    // are the action's: an open that the user makes meanwhile, during a yield of the
+    // action (a batch's pause), is another action's and is told as that one tells it.
+    // The opens run() runs must not yield. A later open of the action that succeeds
+    // drops a held failure, so tell() shows at most one message: the last open's, when
+    // it failed. A failure not told is dropped with the hold. A hold run inside another
+    // hold's run() takes the opens it runs itself, and tells them itself.
     class HeldOpens {
     public:
         explicit HeldOpens(FrmVodE& window);
-        ~HeldOpens();
         HeldOpens(const HeldOpens&) = delete;
         HeldOpens& operator=(const HeldOpens&) = delete;
+        // Runs code that opens files (selects entries of File5); the failures of its
+        // opens are held here.
+        void run(const std::function<void()>& opens);
         void tell();
 
     private:
+        friend class FrmVodE;
         FrmVodE& m_window;
+        std::optional<QString> m_failure;
     };
     // Naming and counter
     void cmdOpen2Combo_Click();
@@ -326,6 +336,10 @@ public:
     void FormGradient(forms::Form& TheForm, std::int16_t& RedStart, std::int16_t& GreenStart,
                       std::int16_t& BlueStart, std::int16_t& RedEnd, std::int16_t& GreenEnd,
                       std::int16_t& BlueEnd);
+    // The window's own picture, as every form's. A picture other than the one the last
+    // form gradient gave the window lets go of the canvas that gradient was painted over
+    // (src/fxpanel/form_gradient.cpp).
+    void setPicture(const forms::Picture& picture) override;
 
     // ===== Controls =====================================================================
 
@@ -583,10 +597,8 @@ private:
     // A batch send is under way (it yields in its pauses): the other sends, clearing the
     // SuperBatch list and removing an entry wait until it ends.
     bool m_batchRunning = false;
-    // Opens held by HeldOpens: how deep the holds nest, and the message about the last
-    // open when it failed.
-    int m_openHolds = 0;
-    std::optional<QString> m_heldOpenFailure;
+    // The hold whose run() is under way: it holds the failures of the opens made now.
+    HeldOpens* m_holdingOpens = nullptr;
 
     // ===== Wiring, one function per folder ==============================================
     void applyWindowDesign(); // the window's own design: caption, colours, icon, size

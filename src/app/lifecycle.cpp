@@ -66,7 +66,7 @@ void FrmVodE::Form_Load() {
     // library's first file after it: a file here that is no picture is not told.
     {
         HeldOpens untold(*this);
-        step([&] { File5.setSelected(0, true); });
+        untold.run([&] { step([&] { File5.setSelected(0, true); }); });
     }
     setPicture(PicImage.Picture());
 }
@@ -93,7 +93,7 @@ void FrmVodE::Form_Activate() {
     AppendSuffixValues();
     // A first library file whose picture cannot be shown is told once the set-up is done.
     HeldOpens held(*this);
-    step([&] { File5.setSelected(0, true); });
+    held.run([&] { step([&] { File5.setSelected(0, true); }); });
     setPicture(PicImage.Picture());
     Refresh();
     firstLoad = forms::False;

@@ -38,7 +38,7 @@ void FrmVodE::UpdateFormGradient() {
     if (Picture().sharesImageWith(m_fx.formGradientShown)) {
         setPicture(m_fx.formGradientBase);
     }
-    m_fx.formGradientBase = Picture();
+    const forms::Picture canvas = Picture();
     Cls();
     m_fx.gradRedStart = fxpanel::sliderComponent(RS.Value());
     m_fx.gradGreenStart = fxpanel::sliderComponent(GS.Value());
@@ -51,16 +51,30 @@ void FrmVodE::UpdateFormGradient() {
     // The painted window image (canvas and gradient) becomes the canvas holder's picture
     // and the window's own, so that what wipes the window's drawings (a new canvas
     // colour) leaves the gradient that a crop takes on show. The window holds it under a
-    // picture of its own: once Retain or any other step gives the window another picture,
-    // the next paint starts from that one.
+    // picture of its own, and the panel keeps the canvas under the paint while the window
+    // shows that picture: once Retain or any other step gives the window another picture,
+    // the next paint starts from that one (setPicture).
     skipStep([&] {
         const forms::Picture painted = Image();
         const forms::Picture shown(painted.image());
         PicImage.setPicture(painted);
-        setPicture(shown);
         m_fx.formGradientShown = shown;
+        m_fx.formGradientBase = canvas;
+        setPicture(shown);
     });
     PicImage.Refresh();
+}
+
+void FrmVodE::setPicture(const forms::Picture& picture) {
+    // A picture other than the painted gradient: the next paint starts from it, so the
+    // canvas under the last paint and the painted image are let go (each as large as the
+    // window's image, up to the picture limit).
+    const forms::Picture shown = picture;
+    if (!shown.sharesImageWith(m_fx.formGradientShown)) {
+        m_fx.formGradientBase = forms::Picture();
+        m_fx.formGradientShown = forms::Picture();
+    }
+    forms::Form::setPicture(shown);
 }
 
 void FrmVodE::FormGradient(forms::Form& TheForm, std::int16_t& RedStart, std::int16_t& GreenStart,

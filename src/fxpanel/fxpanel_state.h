@@ -114,7 +114,8 @@ struct PanelState {
     std::int16_t gradBlueEnd = 0;
     // The canvas picture the last form gradient was painted over, and the picture that
     // paint gave the window: while the window still shows that one, the next paint starts
-    // again from the canvas underneath.
+    // again from the canvas underneath. Both are let go (nothing) once the window shows
+    // another picture.
     forms::Picture formGradientBase;
     forms::Picture formGradientShown;
 

@@ -33,11 +33,6 @@ QString browser::belowProgramFolder(QStringView relative) {
 
 void FrmVodE::AppendSuffixValues() {
     const std::int32_t n = File5.ListCount();
-    // The count caption is the same on every pass; the list shows it once there is an
-    // entry to count (an empty list leaves the caption as it was).
-    if (n > 0) {
-        Label8(46).setCaption(library::countCaption(n));
-    }
     for (std::int32_t i = 0; i < n && i <= 32767; ++i) {
         appendSuffixValue(*this, File5.List(i));
     }
@@ -68,9 +63,6 @@ void FrmVodE::RefreshFileList() {
     const QString dir = library::withTrailingSeparator(File5.Path());
 
     const std::int32_t n = File5.ListCount();
-    if (n > 0) {
-        Label8(46).setCaption(library::countCaption(n));
-    }
     // The entry counter is 16 bits wide: entries beyond 32767 are not visited.
     for (std::int32_t i = 0; i < n && i <= 32767; ++i) {
         const QString entry = File5.List(i);
@@ -95,8 +87,9 @@ void FrmVodE::RefreshFileList() {
 }
 
 void FrmVodE::File5_EntriesRead() {
-    // Whoever made the list read its folder (the folder, a pattern, the open's pattern
-    // step, the refresh, a save), the count shown is the count listed.
+    // The one place that writes the count caption of the list: whoever made the list
+    // read its folder (the folder, a pattern, the open's pattern step, the refresh, a
+    // save), the count shown is the count listed. (A save then writes its own count.)
     Label8(46).setCaption(library::countCaption(File5.ListCount()));
 }
 
@@ -108,7 +101,6 @@ void FrmVodE::Drive5_Change() {
 void FrmVodE::Dir5_Change() {
     skipStep([&] { File5.setPath(Dir5.Path()); });
     RefreshFileList();
-    Label8(46).setCaption(library::countCaption(File5.ListCount()));
     ListDirs.AddItem(Dir5.Path());
 }
 
@@ -146,7 +138,6 @@ void FrmVodE::Combo5_EditDone() {
 
 void FrmVodE::Combo5_Click() {
     skipStep([&] { File5.setPattern(forms::Trim(Combo5.Text())); });
-    Label8(46).setCaption(library::countCaption(File5.ListCount()));
 }
 
 void FrmVodE::Command2_Click() {
@@ -177,16 +168,16 @@ void FrmVodE::cmdBackDir_Click() {
 
 void FrmVodE::cmdRefreshFile_Click() {
     File5.Refresh();
-    // The count caption counts the list as it is now shown.
-    Label8(46).setCaption(library::countCaption(File5.ListCount()));
     // Entries 5 down to 0 are each opened once (missing ones skipped), then entry 0
     // once more, which stays selected; only its open, the last, is told when it fails.
     HeldOpens held(*this);
-    for (std::int32_t x = 5; x >= 0; --x) {
-        skipStep([&] { File5.setSelected(x, true); });
-        skipStep([&] { File5.setSelected(x, false); });
-    }
-    skipStep([&] { File5.setSelected(0, true); });
+    held.run([&] {
+        for (std::int32_t x = 5; x >= 0; --x) {
+            skipStep([&] { File5.setSelected(x, true); });
+            skipStep([&] { File5.setSelected(x, false); });
+        }
+        skipStep([&] { File5.setSelected(0, true); });
+    });
     held.tell();
 }
 

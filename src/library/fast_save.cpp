@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -152,8 +153,8 @@ void FrmVodE::Command3_Click() {
         const QString nameText = textProfileName.Text();
         const QString pattern = Combo5.Text();
         const QString name = forms::Trim(nameText);
-        if (!fs::isUsableMaterialName(name)) {
-            forms::MsgBox(fs::refusedNameMessage(name), forms::mb::okOnly, application.Title);
+        if (const std::optional<QString> refusal = fs::materialNameRefusal(name)) {
+            forms::MsgBox(*refusal, forms::mb::okOnly, application.Title);
             return;
         }
         const QString fn = fs::fileNameFor(File5.Path(), nameText, pattern);

@@ -34,27 +34,24 @@ QString fileNameFor(const QString& folder, const QString& nameText, const QStrin
     return joinPath(folder, forms::Trim(nameText) + extensionOf(pattern));
 }
 
-bool isUsableMaterialName(const QString& trimmedName) {
-    return !trimmedName.isEmpty() && !trimmedName.contains(u'/') &&
-           !trimmedName.contains(QChar(u'\0')) && !trimmedName.startsWith(u'.');
-}
-
-QString refusedNameMessage(const QString& trimmedName) {
+std::optional<QString> materialNameRefusal(const QString& trimmedName) {
     if (trimmedName.isEmpty()) {
         return QStringLiteral("Enter material name before saving");
     }
     QString shown = trimmedName;
     shown.replace(QChar(u'\0'), QChar(u'?'));
-    const bool unfit = trimmedName.contains(u'/') || trimmedName.contains(QChar(u'\0')) ||
-                       trimmedName == u"." || trimmedName == u"..";
-    if (!unfit) {
+    if (trimmedName.contains(u'/') || trimmedName.contains(QChar(u'\0')) || trimmedName == u"." ||
+        trimmedName == u"..") {
+        return QStringLiteral("Cannot save: the material name \"%1\" cannot be a file name "
+                              "(no \"/\", no NUL character, not \".\" or \"..\")")
+            .arg(shown);
+    }
+    if (trimmedName.startsWith(u'.')) {
         return QStringLiteral("Cannot save: the material name \"%1\" begins with \".\"; the "
                               "file would be hidden and the file list would not show it")
             .arg(shown);
     }
-    return QStringLiteral("Cannot save: the material name \"%1\" cannot be a file name "
-                          "(no \"/\", no NUL character, not \".\" or \"..\")")
-        .arg(shown);
+    return std::nullopt;
 }
 
 QString noWriterMessage(const QString& fileName, const QString& pattern) {

@@ -4,6 +4,7 @@
 // chooses, the material-name check, the caption texts and the label's font rule.
 
 #include <QString>
+#include <optional>
 
 namespace library::fastsave {
 
@@ -28,16 +29,16 @@ QString extensionOf(const QString& pattern);
 // -> "/Art_12.jpg").
 QString fileNameFor(const QString& folder, const QString& nameText, const QString& pattern);
 
-// Whether the trimmed material name may become part of a path: not empty (the file would
-// be named by its extension alone, ".jpg", a hidden file no list shows), no "/" (it would
-// reach into another folder), no NUL (it would cut the name short), not "." or "..", and
-// not beginning with "." (".hidden" would give ".hidden.jpg", a hidden file: the file list
-// would not show it, nor would most file managers).
-bool isUsableMaterialName(const QString& trimmedName);
+// Why the trimmed material name cannot become part of a path, in the words the user is
+// told, or nothing when it can. Refused, each with its own reason: the empty name (the
+// file would be named by its extension alone, ".jpg", a hidden file no list shows); a name
+// unfit for a file name: holding "/" (it would reach into another folder) or NUL (it would
+// cut the name short), or "." or ".."; and a name beginning with "." (".hidden" would give
+// ".hidden.jpg", a hidden file: the file list would not show it, nor would most file
+// managers).
+std::optional<QString> materialNameRefusal(const QString& trimmedName);
 
-// The texts the user sees. A refused name is told by what is wrong with it: missing,
-// unfit for a file name, or giving a hidden file.
-QString refusedNameMessage(const QString& trimmedName);
+// The other texts the user sees.
 QString noWriterMessage(const QString& fileName, const QString& pattern);
 QString overwriteQuestion(const QString& fileName); // "File exists! Overwrite <fn>?"
 inline const QString psdMessage = QStringLiteral("Cannot save .psd format");

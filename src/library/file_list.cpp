@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <optional>
-#include <utility>
 
 namespace app {
 
@@ -52,9 +51,11 @@ void FrmVodE::File5_Click() {
     // one picture. A file whose picture cannot be shown (or no entry selected) changes
     // nothing: the path, the name, the counter and every picture stay with the picture
     // shown, so that neither Fast Save nor a send aims at that file. Name only opens
-    // nothing and takes the name alone.
+    // nothing and takes the name alone; the box is read once, so that the whole open
+    // follows one value whatever the handlers it raises do.
+    const bool nameOnly = ckNoOpen.Value() == 1;
     std::optional<forms::Picture> decoded;
-    if (ckNoOpen.Value() != 1) {
+    if (!nameOnly) {
         if (fileName.isEmpty()) {
             return;
         }
@@ -81,7 +82,7 @@ void FrmVodE::File5_Click() {
     }
 
     // Name only: the name box takes the file's name and nothing is opened.
-    if (ckNoOpen.Value() == 1) {
+    if (nameOnly) {
         textProfileName.setText(material::nameBeforeFirstDot(fileName));
         return;
     }
@@ -196,40 +197,6 @@ void FrmVodE::File5_Click() {
         setPicture(PicImage.Picture());
         Refresh();
     }
-}
-
-std::optional<forms::Picture> FrmVodE::pictureToOpen(const QString& path) {
-    try {
-        forms::Picture picture = forms::LoadPicture(path);
-        m_heldOpenFailure.reset();
-        return picture;
-    } catch (const forms::Error& e) {
-        QString message = QStringLiteral("Cannot open \"%1\": %2").arg(path, e.description);
-        if (m_openHolds > 0) {
-            m_heldOpenFailure = std::move(message);
-        } else {
-            forms::MsgBox(message);
-        }
-        return std::nullopt;
-    }
-}
-
-FrmVodE::HeldOpens::HeldOpens(FrmVodE& window) : m_window(window) {
-    ++m_window.m_openHolds;
-}
-
-FrmVodE::HeldOpens::~HeldOpens() {
-    if (--m_window.m_openHolds == 0) {
-        m_window.m_heldOpenFailure.reset();
-    }
-}
-
-void FrmVodE::HeldOpens::tell() {
-    if (m_window.m_openHolds != 1 || !m_window.m_heldOpenFailure) {
-        return;
-    }
-    const QString message = *std::exchange(m_window.m_heldOpenFailure, std::nullopt);
-    forms::MsgBox(message);
 }
 
 } // namespace app

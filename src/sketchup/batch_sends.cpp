@@ -146,7 +146,7 @@ void FrmVodE::Command10_Click() {
         // Selecting the entry opens the file everywhere. The path sent is the entry's
         // own, which PubPath keeps only when its picture could be shown.
         const QString path = library::joinPath(File5.Path(), File5.List(i));
-        File5.setListIndex(i);
+        held.run([&] { File5.setListIndex(i); });
         if (!stillThere(path)) {
             return;
         }

@@ -1,6 +1,10 @@
 #include "forms/form.h"
 #include "gradient_fixture.h"
 
+#include <QTemporaryDir>
+#include <functional>
+#include <utility>
+
 namespace app::testing {
 namespace {
 
@@ -142,6 +146,68 @@ TEST_F(FormGradient, AfterRetainThePaintGoesOverTheRetainedGradient) {
     w.ckFormDirection.setValue(1);
     w.RS.setValue(5);
     EXPECT_EQ(w.PicImage.Picture().image().pixel(1550, 20), rowBand);
+}
+
+// Once the window shows a picture other than the painted gradient, the panel holds no
+// picture of the canvas any more (the canvas under the paint and the painted image are
+// each as large as the window's image), and the next paint starts from what the window
+// shows now.
+TEST_F(FormGradient, AStepThatGivesTheWindowANewPictureReleasesTheHeldCanvas) {
+    constexpr int width = 1600;
+    constexpr int height = 40;
+    w.setClientSizeTwips(width * 15.0, height * 15.0);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("Green_3.png"));
+    ASSERT_TRUE(plainImage(width, height, qRgb(0, 200, 0)).save(file, "PNG"));
+    w.File5.setPath(folder.path());
+    const forms::Picture clip(plainImage(width, height, qRgb(20, 40, 220)));
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a paste",
+         [&] {
+             fake.clipboard.setData(clip);
+             w.Command5.userClick();
+         }},
+        {"an open of a library file", [&] { w.File5.userSelected(0); }},
+        {"Open Picture",
+         [&] {
+             fake.dialogs.expectOpen(file);
+             w.Command23.userClick();
+         }},
+        {"Retain", [&] { w.cmdSetMain.userClick(); }},
+        {"an effect", [&] { w.cmdNoRed.userClick(); }},
+        {"a revert of a paste",
+         [&] {
+             fake.clipboard.setData(clip);
+             w.ClipwasLast = forms::True;
+             w.cmdCopy.userClick();
+         }},
+    };
+    const fxpanel::PanelState& fx = FrmVodEInspector::fx(w);
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        const forms::Picture canvas(plainImage(width, height, canvasGrey));
+        w.setPicture(canvas);
+        w.PicImage.setPicture(canvas);
+        w.Picture1.setPicture(canvas);
+        w.ckFormDirection.setValue(0);
+        w.RS.setValue(w.RS.Value() == 4 ? 8 : 4);      // bands by row cover every column
+        ASSERT_FALSE(fx.formGradientBase.isNothing()); // held while the gradient is shown
+        const forms::Picture painted = w.Picture();
+        ASSERT_NE(painted.image().pixel(1550, 20), canvasGrey);
+
+        step();
+        ASSERT_FALSE(w.Picture().sharesImageWith(painted)); // the window has a new picture
+        EXPECT_TRUE(fx.formGradientBase.isNothing());
+        EXPECT_TRUE(fx.formGradientShown.isNothing());
+
+        // Bands by column leave the columns from 1524 on to the canvas under the paint.
+        const QRgb shownNow = w.Picture().image().pixel(1550, 20);
+        w.ckFormDirection.setValue(1);
+        w.RS.setValue(w.RS.Value() == 4 ? 8 : 4);
+        EXPECT_EQ(w.PicImage.Picture().image().pixel(1550, 20), shownNow);
+        EXPECT_EQ(w.Picture().image().pixel(1550, 20), shownNow);
+    }
 }
 
 // How many pixels of two pictures of one size differ.

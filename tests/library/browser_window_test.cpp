@@ -282,6 +282,31 @@ TEST_F(Browser, CountCaptionFollowsEveryChangeOfTheEntries) {
     }
 }
 
+// The count caption is written where the list reads its folder (and by a save, which
+// writes its own count after its reading); nothing that reads no folder writes it.
+// Ticking Get Count counts the suffixes of the entries listed: it leaves the caption as
+// the save wrote it.
+TEST_F(Browser, OnlyAReadingOfTheFolderWritesTheCountCaption) {
+    addImage("pictures/Art_7.jpg");
+    goTo("pictures");
+    w().File5.userSelected(0); // the material image a save writes
+    makeFolder("lib");
+    w().Combo5.setText("*.jpg");
+    goTo("lib");
+    ASSERT_EQ(w().Label8(46).Caption(), "0 Files");
+    w().Command3.userClick();
+    ASSERT_EQ(w().File5.ListCount(), 1);
+    ASSERT_EQ(w().Label8(46).Caption(), "1 Files"); // a save counts in the plural
+
+    tickGetCount();
+    EXPECT_EQ(w().ListHigh.ListCount(), 1); // the tick counted the entry's suffix
+    EXPECT_EQ(w().Label8(46).Caption().toStdString(), "1 Files");
+
+    // The next reading of the folder writes the count caption of the list.
+    w().Dir5_Click();
+    EXPECT_EQ(w().Label8(46).Caption().toStdString(), "1 File");
+}
+
 // The refresh opens several entries for one click: only the open of the entry left
 // selected, the last one, is told when it fails, and once.
 TEST_F(Browser, RefreshTellsOnlyTheFailureOfTheEntryLeftSelected) {

@@ -123,6 +123,49 @@ TEST_F(OpenFile, SingleAddNeverAddsAPathTwice) {
     EXPECT_EQ(w().List2.List(1), pathOf("lib/b.jpg"));
 }
 
+// Name only is decided once for the whole open. A handler that runs inside the open and
+// changes the box (here one bound to the SuperBatch list's Click, which the single add
+// raises when the list holds the path) makes no open half a name-only one.
+TEST_F(OpenFile, NameOnlyIsDecidedOnceForTheWholeOpen) {
+    w().Frame8.setVisible(true);
+    w().ckSingleFile.setValue(1);
+    w().List2.AddItem(pathOf("lib/Art_12.jpg"));
+    w().List2.AddItem(pathOf("lib/b.jpg"));
+    int flips = 0;
+    w().List2.Click = [&] {
+        w().List2_Click();
+        w().ckNoOpen.setValue(1 - w().ckNoOpen.Value());
+        ++flips;
+    };
+    struct Case {
+        std::int16_t nameOnly; // the box when the open starts
+        const char* file;
+        const char* name;
+    };
+    const Case cases[] = {{0, "Art_12.jpg", "Art_12"}, {1, "b.jpg", "b"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        w().ckNoOpen.setValue(c.nameOnly);
+        const int flipsBefore = flips;
+        const QString labelBefore = w().lblPubPath.Caption();
+        const forms::Picture canvasBefore = w().PicImage.Picture();
+        open(c.file);
+        ASSERT_EQ(flips, flipsBefore + 1); // the box did change inside the open
+        const QString path = pathOf(QStringLiteral("lib/") + c.file);
+        EXPECT_EQ(w().PubPath.toText(), path);
+        EXPECT_EQ(w().textProfileName.Text(), c.name);
+        if (c.nameOnly == 1) {
+            EXPECT_EQ(w().lblPubPath.Caption(), labelBefore);
+            EXPECT_EQ(w().PicImage.Picture(), canvasBefore);
+        } else {
+            EXPECT_EQ(w().lblPubPath.Caption(), path);
+            EXPECT_EQ(w().PicImage.Picture().pixelWidth(), 40);
+            EXPECT_TRUE(w().picSmall.Picture().sharesImageWith(w().PicImage.Picture()));
+            EXPECT_EQ(w().ClipwasLast, forms::False);
+        }
+    }
+}
+
 // A click on a file whose picture cannot be shown, of every kind: one message names the
 // file and gives the loader's reason, and the path, its label, the name, the counter, the
 // SuperBatch list and every picture stay with the picture shown, so that a Fast Save

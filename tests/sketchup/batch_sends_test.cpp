@@ -15,7 +15,9 @@
 #include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -332,6 +334,77 @@ TEST_F(BatchSends, EntriesThatCannotBeShownAreSentAndOnlyTheLastFailureIsTold) {
         EXPECT_EQ(console.typed(), expected);
         EXPECT_EQ(fake.messages.shown.size(), c.told ? 1u : 0u);
         EXPECT_EQ(window.PubPath.toText(), dir(sub + QString::fromUtf8(c.shown)));
+    }
+}
+
+// The batch holds the failures of its own opens only. What the user opens during one of
+// its pauses is told as that action tells it (Open Picture at once, the refresh when it
+// ends), and neither hides nor stands in for the batch's own last failure.
+TEST_F(BatchSends, TheBatchHoldsTheFailuresOfItsOwnOpensOnly) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString unreadablePicture = makeFile(QStringLiteral("elsewhere/x.jpg"), "no picture");
+    const QString goodPicture = makeFile(QStringLiteral("elsewhere/y.jpg"));
+    const auto openPicture = [&](const QString& path) {
+        fake.dialogs.expectOpen(path);
+        window.Command23.userClick();
+    };
+    struct Case {
+        const char* what;
+        const char* brokenEntry;    // the batch's entry whose picture cannot be shown
+        std::size_t actAfterBlocks; // the user acts in the pause after this many blocks
+        std::function<void(const QString& batchFolder)> act;
+        std::function<QString(const QString& batchFolder)> told; // the one message
+        bool toldDuringThePause;
+    };
+    const Case cases[] = {
+        {"Open Picture of a file that cannot be shown, during the first pause", nullptr, 2,
+         [&](const QString&) { openPicture(unreadablePicture); },
+         [&](const QString&) { return unreadablePicture; }, true},
+        {"a refresh whose last open fails, during the first pause", nullptr, 2,
+         [&](const QString& batchFolder) {
+             makeFile(batchFolder + QStringLiteral("a.jpg"), "no picture any more");
+             window.cmdRefreshFile.userClick();
+         },
+         [&](const QString& batchFolder) { return dir(batchFolder + QStringLiteral("a.jpg")); },
+         true},
+        {"Open Picture of a good file after the batch's last open failed", "b.jpg", 4,
+         [&](const QString&) { openPicture(goodPicture); },
+         [&](const QString& batchFolder) { return dir(batchFolder + QStringLiteral("b.jpg")); },
+         false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString batchFolder = QStringLiteral("batch%1/").arg(n++);
+        ASSERT_TRUE(QDir(folder.path()).mkdir(batchFolder));
+        for (const char* name : {"a.jpg", "b.jpg"}) {
+            const QString entry = batchFolder + QString::fromUtf8(name);
+            makeFile(entry, c.brokenEntry && entry.endsWith(QString::fromUtf8(c.brokenEntry))
+                                ? QByteArray("not a picture")
+                                : smallJpeg());
+        }
+        showFolder(dir(batchFolder));
+        console.blocks.clear();
+        fake.messages.shown.clear();
+        fake.messages.expectMsgBox(
+            unreadable::messageFor(c.told(batchFolder), unreadable::noPictureReason()));
+        std::optional<std::size_t> toldByThePause;
+        const auto everyTime = fake.events.everyTime;
+        fake.events.everyTime = [&] {
+            everyTime();
+            if (!toldByThePause && console.blocks.size() >= c.actAfterBlocks) {
+                c.act(batchFolder);
+                toldByThePause = fake.messages.shown.size();
+            }
+        };
+        window.Command10_Click();
+        fake.events.everyTime = everyTime;
+
+        EXPECT_TRUE(fake.messages.allShown());
+        EXPECT_EQ(fake.messages.shown.size(), 1u);
+        ASSERT_TRUE(toldByThePause.has_value());
+        EXPECT_EQ(*toldByThePause, c.toldDuringThePause ? 1u : 0u);
+        EXPECT_EQ(console.blocks.size(), 4u); // both entries were sent
     }
 }
 

@@ -2,6 +2,8 @@
 #include "library/fast_save_rules.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 namespace library::fastsave {
 namespace {
@@ -56,33 +58,41 @@ TEST(FastSaveRules, WriterIsChosenByTheExactPattern) {
     }
 }
 
-TEST(FastSaveRules, NamesThatWouldLeaveTheFolderOrBeHiddenAreRefused) {
-    const std::pair<QString, bool> cases[] = {
-        {QStringLiteral("Art_12"), true},
-        // No name: the file would be named by its extension alone, a hidden file.
-        {QString(), false},
-        // A leading "." gives a hidden file that no list shows.
-        {QStringLiteral("...x"), false},
-        {QStringLiteral(".hidden"), false},
-        {QStringLiteral("x.hidden"), true},
-        {QStringLiteral("a.b"), true},
-        {QStringLiteral("a\\b"), true}, // an ordinary character on this system
-        {QStringLiteral("."), false},
-        {QStringLiteral(".."), false},
-        {QStringLiteral("../Art_12"), false},
-        {QStringLiteral("/etc/passwd"), false},
-        {QStringLiteral("Art") + QChar(u'\0') + QStringLiteral("x"), false},
+TEST(FastSaveRules, NamesThatWouldLeaveTheFolderOrBeHiddenAreRefusedWithTheirReason) {
+    const QString empty = QStringLiteral("Enter material name before saving");
+    const auto unfit = [](const QString& shown) {
+        return QStringLiteral("Cannot save: the material name \"") + shown +
+               QStringLiteral("\" cannot be a file name (no \"/\", no NUL character, not \".\" "
+                              "or \"..\")");
     };
-    for (const auto& [name, usable] : cases) {
-        EXPECT_EQ(isUsableMaterialName(name), usable) << name.toStdString();
+    const auto hidden = [](const QString& shown) {
+        return QStringLiteral("Cannot save: the material name \"") + shown +
+               QStringLiteral("\" begins with \".\"; the file would be hidden and the file "
+                              "list would not show it");
+    };
+    const std::pair<QString, std::optional<QString>> cases[] = {
+        {QStringLiteral("Art_12"), std::nullopt},
+        {QStringLiteral("x.hidden"), std::nullopt},
+        {QStringLiteral("a.b"), std::nullopt},
+        {QStringLiteral("a\\b"), std::nullopt}, // an ordinary character on this system
+        // No name: the file would be named by its extension alone, a hidden file.
+        {QString(), empty},
+        // A leading "." gives a hidden file that no list shows.
+        {QStringLiteral(".hidden"), hidden(QStringLiteral(".hidden"))},
+        {QStringLiteral("...x"), hidden(QStringLiteral("...x"))},
+        {QStringLiteral("..x"), hidden(QStringLiteral("..x"))},
+        // Names that cannot be file names (or would leave the folder) say so, also when
+        // they begin with ".".
+        {QStringLiteral("."), unfit(QStringLiteral("."))},
+        {QStringLiteral(".."), unfit(QStringLiteral(".."))},
+        {QStringLiteral("../Art_12"), unfit(QStringLiteral("../Art_12"))},
+        {QStringLiteral("/etc/passwd"), unfit(QStringLiteral("/etc/passwd"))},
+        {QStringLiteral("Art") + QChar(u'\0') + QStringLiteral("x"),
+         unfit(QStringLiteral("Art?x"))},
+    };
+    for (const auto& [name, refusal] : cases) {
+        EXPECT_EQ(materialNameRefusal(name), refusal) << name.toStdString();
     }
-    EXPECT_EQ(refusedNameMessage(QString()), QStringLiteral("Enter material name before saving"));
-    EXPECT_EQ(refusedNameMessage(QStringLiteral(".hidden")),
-              QStringLiteral("Cannot save: the material name \".hidden\" begins with \".\"; the "
-                             "file would be hidden and the file list would not show it"));
-    EXPECT_EQ(refusedNameMessage(QStringLiteral("..")),
-              QStringLiteral("Cannot save: the material name \"..\" cannot be a file name (no "
-                             "\"/\", no NUL character, not \".\" or \"..\")"));
 }
 
 struct FontCase {
