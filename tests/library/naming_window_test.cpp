@@ -44,6 +44,25 @@ TEST_F(Naming, PrefixesThatAreNoFileNameAreRefusedWithAMessage) {
     EXPECT_EQ(prefixes(w()), (QStringList{"Art_", "Misc_"}));
 }
 
+TEST_F(Naming, PrefixFileSavedAsUnicodeGivesItsLines) {
+    // "Ziegel_", "Béton_" as a Windows editor saves them as "Unicode", both byte orders.
+    const std::pair<const char*, QByteArray> files[] = {
+        {"little-endian", QByteArray("\xFF\xFEZ\0i\0e\0g\0e\0l\0_\0\r\0\n\0"
+                                     "B\0\xE9\0t\0o\0n\0_\0\r\0\n\0",
+                                     34)},
+        {"big-endian", QByteArray("\xFE\xFF\0Z\0i\0e\0g\0e\0l\0_\0\r\0\n"
+                                  "\0B\0\xE9\0t\0o\0n\0_\0\r\0\n",
+                                  34)},
+    };
+    for (const auto& [order, bytes] : files) {
+        SCOPED_TRACE(order);
+        addFile("Support/Settings/MaterialsSamplerPrefix.txt", bytes);
+        w().textProfileName.Clear();
+        w().cmdOpen2Combo_Click(); // any message fails the test
+        EXPECT_EQ(prefixes(w()), (QStringList{"Ziegel_", u"Béton_"_qs}));
+    }
+}
+
 TEST_F(Naming, CounterTextWritesBackAWaitingPrefix) {
     w().ckIncrement.setValue(1);
     w().textProfilenamePub = "Art_";
