@@ -63,6 +63,34 @@ TEST_F(Naming, PrefixFileSavedAsUnicodeGivesItsLines) {
     }
 }
 
+TEST_F(Naming, ALongListOfRefusedPrefixesShowsItsStartAndCountsTheRest) {
+    const QString head = "These prefixes cannot begin a file name and are not listed (a prefix may "
+                         "not contain \"/\" or be \".\" or \"..\"):\n";
+    // A line far too long to read whole shows its start, then the first nine of the
+    // others; the rest are counted.
+    const QString longLineShown = QString(39, u'x') + u'\u2026';
+    const std::pair<int, QString> cases[] = {
+        {9, ""},
+        {10, u"\n\u2026 and 1 more line was refused."_qs},
+        {60, u"\n\u2026 and 51 more lines were refused."_qs},
+    };
+    for (const auto& [count, more] : cases) {
+        SCOPED_TRACE(count);
+        QByteArray file = "Art_\n" + QByteArray(5000, 'x') + "/\r\n";
+        QStringList shown{longLineShown};
+        for (int i = 0; i < count; ++i) {
+            file += "Metal/Rust_" + QByteArray::number(i) + "_\r\n";
+            if (i < 9)
+                shown << "Metal/Rust_" + QString::number(i) + "_";
+        }
+        addFile("Support/Settings/MaterialsSamplerPrefix.txt", file);
+        w().textProfileName.Clear();
+        fake.messages.expectMsgBox(head + shown.join(u'\n') + more);
+        w().cmdOpen2Combo_Click();
+        EXPECT_EQ(prefixes(w()), QStringList{"Art_"});
+    }
+}
+
 TEST_F(Naming, CounterTextWritesBackAWaitingPrefix) {
     w().ckIncrement.setValue(1);
     w().textProfilenamePub = "Art_";
