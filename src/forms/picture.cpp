@@ -469,7 +469,7 @@ Picture decodeTiff(const QByteArray& data, clsTiff& reader, const QString& sourc
             return Picture(std::move(image));
         }
     }
-    raise(err::invalidPicture, source, QString::fromUtf8(tiffdec::errorText(error)));
+    raise(err::invalidPicture, source, QString::fromStdString(reader.RefusalText(error)));
 }
 
 void SavePicture(const Picture& picture, const QString& path) {

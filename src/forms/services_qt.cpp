@@ -75,17 +75,98 @@ QString breakLongWords(const QString& text, const QFontMetrics& fm, int width) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The height the window manager adds to a window (title bar and borders): as the box's
+// own frame or another shown window of the program has it, else a tall title bar's.
+int decorationHeight(const QWidget& box) {
+    int height = 0;
+    if (const QWindow* window = box.windowHandle()) {
+        height = window->frameMargins().top() + window->frameMargins().bottom();
+    }
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &box && other->isVisible()) {
+            height = std::max(height, other->frameGeometry().height() - other->height());
+        }
+    }
+    return height > 0 ? height : 48;
+}
+
+// A message box as tall as its text needs, but never taller than the screen: a text that
+// would make it taller shows its start and its last line, with a line "…" where the rest
+// was left out. Its size is only known once it is shown, so it is cut as it is shown,
+// before the box is placed.
+class FittingMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        fitToScreen();
+        QMessageBox::showEvent(event);
+    }
+
+private:
+    // While the box is shown, each new text sizes it at once.
+    void fitToScreen() {
+        const QScreen* screen = this->screen();
+        if (!screen) {
+            return;
+        }
+        const int room = screen->availableGeometry().height() - decorationHeight(*this);
+        const QString full = text();
+        setText(full);
+        if (height() <= room) {
+            return;
+        }
+        // The last line when it takes no more than half the room.
+        const qsizetype lastBreak = full.lastIndexOf(QLatin1Char('\n'));
+        const QString lastLine = lastBreak >= 0 ? full.mid(lastBreak + 1) : QString();
+        setText(cutText(full, 0, lastLine));
+        const QString tail = height() <= room / 2 ? lastLine : QString();
+        // The longest start that fits.
+        qsizetype fits = 0;
+        qsizetype tooLong = full.size();
+        while (tooLong - fits > 1) {
+            const qsizetype middle = fits + (tooLong - fits) / 2;
+            setText(cutText(full, middle, tail));
+            if (height() <= room) {
+                fits = middle;
+            } else {
+                tooLong = middle;
+            }
+        }
+        setText(cutText(full, fits, tail));
+    }
+
+    // The first `length` characters of the text, back to the end of a line or word, then
+    // "…" and the tail on lines of their own.
+    static QString cutText(const QString& full, qsizetype length, const QString& tail) {
+        QString start = full.left(length);
+        const qsizetype end =
+            std::max(start.lastIndexOf(QLatin1Char('\n')), start.lastIndexOf(QLatin1Char(' ')));
+        start.truncate(std::max<qsizetype>(end, 0));
+        while (start.endsWith(QLatin1Char(' ')) || start.endsWith(QLatin1Char('\n'))) {
+            start.chop(1);
+        }
+        QString cut =
+            start.isEmpty() ? QStringLiteral("\u2026") : start + QStringLiteral("\n\u2026");
+        return tail.isEmpty() ? cut : cut + QLatin1Char('\n') + tail;
+    }
+};
+
 class QtMessages : public MessageService {
 public:
     int msgBox(const QString& prompt, int buttons, const QString& title) override {
-        QMessageBox box(dialogParent());
+        FittingMessageBox box(dialogParent());
         // The prompt shows as it is written, never read as markup; no line of it is wider
         // than half the screen, which leaves the box room for its icon and margins.
         box.setTextFormat(Qt::PlainText);
+        // Qt's text drawing and measuring take U+009C as the end of the text (what follows
+        // it is another version of the text): it shows as a broken character instead.
+        const QString shown = QString(prompt).replace(QChar(0x9C), QChar::ReplacementCharacter);
         const QScreen* screen = box.screen();
-        box.setText(screen ? breakLongWords(prompt, QFontMetrics(box.font()),
+        box.setText(screen ? breakLongWords(shown, QFontMetrics(box.font()),
                                             screen->availableGeometry().width() / 2)
-                           : prompt);
+                           : shown);
         box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
         switch (buttons & 0x70) {
         case mb::critical:

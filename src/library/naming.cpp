@@ -8,9 +8,53 @@
 #include "library/core/prefix_file.h"
 #include "material/material_name.h"
 
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
 namespace app {
 
 using forms::skipStep;
+
+namespace {
+
+// The refusal names the first refused lines, each cut to a readable length, and counts
+// the rest: a file of garbage would otherwise list thousands of lines, and a box that
+// lists them grows past the screen.
+constexpr qsizetype refusedLinesShown = 10;
+constexpr qsizetype refusedLineLength = 40;
+
+// The line as the refusal shows it: a NUL as a blank, a long line as its start and "…",
+// cut between two characters as the user sees them.
+QString shownRefusedLine(const QString& line) {
+    QString shown = QString(line).replace(QChar(u'\0'), QChar(u' '));
+    if (shown.size() <= refusedLineLength) {
+        return shown;
+    }
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, shown);
+    graphemes.setPosition(refusedLineLength - 1);
+    if (!graphemes.isAtBoundary()) {
+        graphemes.toPreviousBoundary();
+    }
+    return shown.left(graphemes.position()) + u'\u2026';
+}
+
+QString refusedPrefixesMessage(const QStringList& refused) {
+    QStringList lines;
+    for (qsizetype i = 0; i < std::min(refused.size(), refusedLinesShown); ++i) {
+        lines << shownRefusedLine(refused[i]);
+    }
+    const qsizetype more = refused.size() - lines.size();
+    if (more == 1) {
+        lines << QStringLiteral("\u2026 and 1 more line was refused.");
+    } else if (more > 1) {
+        lines << QStringLiteral("\u2026 and %1 more lines were refused.").arg(more);
+    }
+    return QStringLiteral("These prefixes cannot begin a file name and are not listed (a prefix "
+                          "may not contain \"/\" or be \".\" or \"..\"):\n") +
+           lines.join(u'\n');
+}
+
+} // namespace
 
 void FrmVodE::cmdOpen2Combo_Click() {
     const std::optional<QStringList> lines =
@@ -24,14 +68,11 @@ void FrmVodE::cmdOpen2Combo_Click() {
         if (library::isSafePathPart(line)) {
             textProfileName.AddItem(line);
         } else {
-            refused << QString(line).replace(QChar(u'\0'), QChar(u' '));
+            refused << line;
         }
     }
     if (!refused.isEmpty()) {
-        forms::MsgBox(QStringLiteral("These prefixes cannot begin a file name and are not "
-                                     "listed (a prefix may not contain \"/\" or be \".\" or "
-                                     "\"..\"):\n") +
-                      refused.join(u'\n'));
+        forms::MsgBox(refusedPrefixesMessage(refused));
     }
 }
 

@@ -13,7 +13,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> file(data, size);
     clsTiff reader;
-    if (reader.ReadDirectory(file, tiffdec::Limits{}) != tiffdec::Error::none) {
+    if (const tiffdec::Error error = reader.ReadDirectory(file, tiffdec::Limits{});
+        error != tiffdec::Error::none) {
+        if (reader.RefusalText(error).empty()) {
+            __builtin_trap(); // every refusal says why
+        }
         return 0;
     }
     const tiffdec::Decoded decoded = tiffdec::decode(file, tiffdec::Limits{});

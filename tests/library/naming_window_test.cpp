@@ -44,6 +44,53 @@ TEST_F(Naming, PrefixesThatAreNoFileNameAreRefusedWithAMessage) {
     EXPECT_EQ(prefixes(w()), (QStringList{"Art_", "Misc_"}));
 }
 
+TEST_F(Naming, PrefixFileSavedAsUnicodeGivesItsLines) {
+    // "Ziegel_", "Béton_" as a Windows editor saves them as "Unicode", both byte orders.
+    const std::pair<const char*, QByteArray> files[] = {
+        {"little-endian", QByteArray("\xFF\xFEZ\0i\0e\0g\0e\0l\0_\0\r\0\n\0"
+                                     "B\0\xE9\0t\0o\0n\0_\0\r\0\n\0",
+                                     34)},
+        {"big-endian", QByteArray("\xFE\xFF\0Z\0i\0e\0g\0e\0l\0_\0\r\0\n"
+                                  "\0B\0\xE9\0t\0o\0n\0_\0\r\0\n",
+                                  34)},
+    };
+    for (const auto& [order, bytes] : files) {
+        SCOPED_TRACE(order);
+        addFile("Support/Settings/MaterialsSamplerPrefix.txt", bytes);
+        w().textProfileName.Clear();
+        w().cmdOpen2Combo_Click(); // any message fails the test
+        EXPECT_EQ(prefixes(w()), (QStringList{"Ziegel_", u"Béton_"_qs}));
+    }
+}
+
+TEST_F(Naming, ALongListOfRefusedPrefixesShowsItsStartAndCountsTheRest) {
+    const QString head = "These prefixes cannot begin a file name and are not listed (a prefix may "
+                         "not contain \"/\" or be \".\" or \"..\"):\n";
+    // A line far too long to read whole shows its start, then the first nine of the
+    // others; the rest are counted.
+    const QString longLineShown = QString(39, u'x') + u'\u2026';
+    const std::pair<int, QString> cases[] = {
+        {9, ""},
+        {10, u"\n\u2026 and 1 more line was refused."_qs},
+        {60, u"\n\u2026 and 51 more lines were refused."_qs},
+    };
+    for (const auto& [count, more] : cases) {
+        SCOPED_TRACE(count);
+        QByteArray file = "Art_\n" + QByteArray(5000, 'x') + "/\r\n";
+        QStringList shown{longLineShown};
+        for (int i = 0; i < count; ++i) {
+            file += "Metal/Rust_" + QByteArray::number(i) + "_\r\n";
+            if (i < 9)
+                shown << "Metal/Rust_" + QString::number(i) + "_";
+        }
+        addFile("Support/Settings/MaterialsSamplerPrefix.txt", file);
+        w().textProfileName.Clear();
+        fake.messages.expectMsgBox(head + shown.join(u'\n') + more);
+        w().cmdOpen2Combo_Click();
+        EXPECT_EQ(prefixes(w()), QStringList{"Art_"});
+    }
+}
+
 TEST_F(Naming, CounterTextWritesBackAWaitingPrefix) {
     w().ckIncrement.setValue(1);
     w().textProfilenamePub = "Art_";

@@ -27,6 +27,31 @@ TEST(SettingsText, DecodesUtf8WithOrWithoutMarkAndFallsBackToWindows1252) {
         EXPECT_EQ(decodeSettingsText(bytes), text) << bytes.toHex().toStdString();
 }
 
+// The text as a Windows editor saves it as "Unicode": UTF-16 with its byte order mark.
+QByteArray utf16(const QString& text, bool bigEndian) {
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+TEST(SettingsText, DecodesUtf16ByItsByteOrderMark) {
+    // Ziegel, concrete in Russian and a letter beyond the 16-bit range, whose units
+    // hold bytes that are line ends or NUL on their own.
+    const QString text =
+        u"Ziegel_\r\n\u0411\u0435\u0442\u043E\u043D_\r\n\U0001D504rt_\u010A\u0A0D\r\n"_qs;
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        EXPECT_EQ(decodeSettingsText(utf16(text, bigEndian)), text);
+        // An odd byte at the end is a broken character, not a reason to read it otherwise.
+        EXPECT_EQ(decodeSettingsText(utf16(u"Art_"_qs, bigEndian) + 'x'), u"Art_\uFFFD"_qs);
+    }
+}
+
 TEST(SettingsText, SplitsLinesAtCrLfLfOrCr) {
     const std::pair<QString, QStringList> cases[] = {
         {"a\r\nb\r\n", {"a", "b"}},
@@ -72,6 +97,37 @@ TEST_F(PrefixFile, ReadsLinesExactlyWithBomAndCrLf) {
                                    "B\xC3\xA9ton_\r\nArt_")),
               (QStringList{u"Béton_"_qs, "Art_"}));
     EXPECT_EQ(readPrefixFile(write("B\xE9ton_\rArt_\r")), (QStringList{u"Béton_"_qs, "Art_"}));
+}
+
+TEST_F(PrefixFile, ReadsUnicodeFilesOfAWindowsEditor) {
+    const std::pair<QString, QStringList> cases[] = {
+        {u"Ziegel_\r\nArt_\r\n"_qs, {"Ziegel_", "Art_"}},
+        {u"Ziegel_\r\n\r\nB\u00E9ton_"_qs, {"Ziegel_", "", u"Béton_"_qs}},
+        {u"\u010A\u0A0D_\nArt_\r"_qs, {u"\u010A\u0A0D_"_qs, "Art_"}},
+        {u""_qs, {}},
+    };
+    for (const bool bigEndian : {false, true}) {
+        for (const auto& [text, lines] : cases) {
+            SCOPED_TRACE((bigEndian ? "big-endian: " : "little-endian: ") + text.toStdString());
+            EXPECT_EQ(readPrefixFile(write(utf16(text, bigEndian))), lines);
+        }
+    }
+}
+
+TEST_F(PrefixFile, ReadsAtMost10001UnicodeLinesWhateverBytesTheirUnitsHold) {
+    // Each letter's 16-bit unit holds a line-end byte, in little-endian (U+010A) and in
+    // big-endian order (U+0A0D): only whole units end lines.
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const QString line = bigEndian ? u"\u0A0D\u0A0D\u0A0D_"_qs : u"\u010A\u010A\u010A_"_qs;
+        QString text;
+        for (int i = 0; i < 12000; ++i)
+            text += line + u"\r\n"_qs;
+        const std::optional<QStringList> lines = readPrefixFile(write(utf16(text, bigEndian)));
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(lines->size(), 10001);
+        EXPECT_EQ(lines->count(line), lines->size());
+    }
 }
 
 TEST_F(PrefixFile, ReadsAtMost10001Lines) {

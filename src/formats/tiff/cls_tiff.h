@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 class QString;
 namespace forms {
@@ -24,6 +25,11 @@ public:
     // After a successful ReadDirectory: every row into `out` (ImageWidth x ImageHeight).
     // Without one, or with a view of another size, nothing is decoded (emptyImage).
     tiffdec::Error DecodeInto(std::span<const std::uint8_t> file, const pixels::View& out) const;
+    // The text of an error of the last ReadDirectory or DecodeInto, naming what the file
+    // holds where that is the reason.
+    std::string RefusalText(tiffdec::Error error) const {
+        return tiffdec::refusalText(error, m_layout.kind);
+    }
 
     // Reads the file and makes its image the picture of `picSmall`, sized to it. A file
     // that cannot be read raises forms::Error (53 missing, 7 beyond the picture limits,

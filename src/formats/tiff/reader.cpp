@@ -35,6 +35,7 @@ enum Tag : std::size_t {
     tileLength,
     tileOffsets,
     tileByteCounts,
+    inkSet,
     extraSamples,
     sampleFormat,
     tagCount
@@ -74,6 +75,8 @@ std::optional<Tag> tagOf(std::uint16_t number) {
         return tileOffsets;
     case 325:
         return tileByteCounts;
+    case 332:
+        return inkSet;
     case 338:
         return extraSamples;
     case 339:
@@ -175,6 +178,36 @@ private:
     const Fields& m_fields;
 };
 
+// What the pixels are said to be made of, every value as the file gives it.
+PixelKind pixelKind(const FileBytes& bytes, const FieldReader& f) {
+    PixelKind kind;
+    kind.photometric = f.first(photometric, PixelKind::noPhotometric);
+    kind.inkSet = f.first(inkSet, 1);
+    kind.samples = f.first(samplesPerPixel, 1);
+    if (f.has(bitsPerSample)) {
+        // A field with fewer values than samples repeats its first for the rest.
+        const FieldValues& bits = f.field(bitsPerSample);
+        const std::uint32_t first = valueAt(bytes, bits, 0);
+        const std::uint32_t n = std::min(kind.samples, bits.count);
+        for (std::uint32_t i = 0; i < kind.bits.size(); ++i) {
+            kind.bits[i] = i < n ? valueAt(bytes, bits, i) : first;
+        }
+        for (std::uint32_t i = 1; i < n && !kind.bitsDiffer; ++i) {
+            kind.bitsDiffer = valueAt(bytes, bits, i) != first;
+        }
+    }
+    if (f.has(extraSamples)) {
+        // 1 associated, 2 unassociated alpha.
+        const FieldValues& extra = f.field(extraSamples);
+        kind.extraSamples = extra.count;
+        for (std::uint32_t i = 0; i < extra.count && !kind.alpha; ++i) {
+            const std::uint32_t meaning = valueAt(bytes, extra, i);
+            kind.alpha = meaning == 1 || meaning == 2;
+        }
+    }
+    return kind;
+}
+
 // Photometric interpretations of TIFF 6.0.
 constexpr std::uint32_t whiteIsZero = 0;
 constexpr std::uint32_t blackIsZero = 1;
@@ -254,7 +287,81 @@ Error checkStrips(const FileBytes& bytes, const Layout& layout) {
     return Error::none;
 }
 
+std::string plural(std::uint32_t n, const char* one, const char* many) {
+    return std::to_string(n) + ' ' + (n == 1 ? one : many);
+}
+
+// "CMYK", "RGB with alpha": what the photometric interpretation and the extra samples
+// make of a pixel; empty without a photometric interpretation.
+std::string colourName(const PixelKind& kind) {
+    switch (kind.photometric) {
+    case PixelKind::noPhotometric:
+        return {};
+    case whiteIsZero:
+    case blackIsZero:
+        return "grey";
+    case rgb:
+        return "RGB";
+    case paletteColor:
+        return "palette colour";
+    case 4:
+        return "a transparency mask";
+    case 5:
+        return kind.inkSet == 2 ? "separated colour of inks other than CMYK" : "CMYK";
+    case 6:
+        return "YCbCr";
+    case 8:
+        return "CIE L*a*b*";
+    case 9:
+        return "ICC L*a*b*";
+    case 10:
+        return "ITU L*a*b*";
+    default:
+        return "of photometric interpretation " + std::to_string(kind.photometric);
+    }
+}
+
+// "4 samples of 8 bits a pixel", "3 samples of 8, 16 and 8 bits a pixel".
+std::string samplesOfBits(const PixelKind& kind) {
+    std::string bits;
+    if (!kind.bitsDiffer) {
+        bits = plural(kind.bits[0], "bit", "bits");
+    } else if (kind.samples <= kind.bits.size()) {
+        for (std::uint32_t i = 0; i < kind.samples; ++i) {
+            bits += (i == 0                  ? ""
+                     : i + 1 == kind.samples ? " and "
+                                             : ", ") +
+                    std::to_string(kind.bits[i]);
+        }
+        bits += " bits";
+    } else {
+        bits = "differing sizes";
+    }
+    return plural(kind.samples, "sample", "samples") + " of " + bits + " a pixel";
+}
+
 } // namespace
+
+std::string refusalText(Error error, const PixelKind& kind) {
+    if (error != Error::samplesPerPixel && error != Error::bitsPerSample &&
+        error != Error::photometric) {
+        return errorText(error);
+    }
+    const std::string extra = kind.alpha               ? "with alpha"
+                              : kind.extraSamples == 1 ? "with an extra sample"
+                              : kind.extraSamples > 1
+                                  ? "with " + std::to_string(kind.extraSamples) + " extra samples"
+                                  : "";
+    const std::string colour = colourName(kind);
+    std::string holds = "The TIFF image ";
+    if (colour.empty()) {
+        holds += "has " + samplesOfBits(kind) + (extra.empty() ? "" : ", " + extra);
+    } else {
+        holds += "is " + colour + (extra.empty() ? "" : " " + extra) + ", " + samplesOfBits(kind);
+    }
+    return holds + "; only black and white (1 bit), grey or palette (8 bits) and RGB (3 x 8 bits) "
+                   "images can be read";
+}
 
 Error readLayout(std::span<const std::uint8_t> file, const Limits& limits, Layout& layout) {
     layout = Layout{};
@@ -275,6 +382,7 @@ Error readLayout(std::span<const std::uint8_t> file, const Limits& limits, Layou
         return e;
     }
     const FieldReader f(bytes, fields);
+    layout.kind = pixelKind(bytes, f);
     if (f.has(tileWidth) || f.has(tileLength) || f.has(tileOffsets) || f.has(tileByteCounts)) {
         return Error::tiled;
     }

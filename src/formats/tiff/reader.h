@@ -14,8 +14,10 @@
 #include "formats/tiff/cbitmap.h"
 #include "formats/tiff/tiff_error.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace tiffdec {
 
@@ -28,6 +30,21 @@ struct Limits {
 // TIFF 6.0 compression numbers the reader decodes.
 inline constexpr std::uint16_t compressionNone = 1;
 inline constexpr std::uint16_t compressionPackBits = 32773;
+
+// What the directory says a pixel is made of, read before any of it is checked, so that
+// a refusal can name what the file holds.
+struct PixelKind {
+    static constexpr std::uint32_t noPhotometric = 0xFFFFFFFF;
+    std::uint32_t photometric = noPhotometric;
+    std::uint32_t inkSet = 1; // of a separated (photometric 5) image: 1 CMYK
+    std::uint32_t samples = 1;
+    // The bits of the first samples (as many as `samples`, at most four), and whether
+    // the samples' bits differ.
+    std::array<std::uint32_t, 4> bits{1, 1, 1, 1};
+    bool bitsDiffer = false;
+    std::uint32_t extraSamples = 0;
+    bool alpha = false; // one of the extra samples is alpha
+};
 
 // Where the values of one field lie in the file and how they are stored.
 struct FieldValues {
@@ -50,6 +67,8 @@ struct Layout {
     bool bigEndian = false;
     // The colour of each 1- or 8-bit value.
     CBitmap::Palette colors{};
+    // What the pixels are made of, also when they cannot be read.
+    PixelKind kind;
     // Bytes of one unpadded row as the strips hold it.
     std::int64_t BytesPerRow() const { return (std::int64_t(width) * bitsPerPixel + 7) / 8; }
 };
@@ -57,6 +76,11 @@ struct Layout {
 // Reads and checks the header and the first directory. On success `layout` describes
 // an image that the strips can fill.
 Error readLayout(std::span<const std::uint8_t> file, const Limits& limits, Layout& layout);
+
+// The text of a refusal: for pixels the reader does not read (samplesPerPixel,
+// bitsPerSample, photometric) what the file holds and what can be read, for the rest
+// errorText.
+std::string refusalText(Error error, const PixelKind& kind);
 
 // Decodes every row into `out`, a view of layout.width x layout.height pixels. Fails
 // only when a PackBits strip ends before its rows are filled, or fills them only past

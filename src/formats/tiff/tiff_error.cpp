@@ -31,8 +31,7 @@ const char* errorText(Error error) {
     case Error::fillOrder:
         return "TIFF images whose bits are filled lowest bit first cannot be read";
     case Error::samplesPerPixel:
-        return "Only TIFF images of one sample (grey or palette) or three (RGB) can be read; "
-               "alpha and extra samples cannot";
+        return "Only TIFF images of one sample (grey or palette) or three (RGB) can be read";
     case Error::bitsPerSample:
         return "Only TIFF images of 1-bit or 8-bit samples can be read (not 4-bit palettes, "
                "16-bit grey or 48-bit colour)";

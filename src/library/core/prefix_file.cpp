@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <algorithm>
 #include <array>
 
 namespace library {
@@ -29,9 +28,41 @@ QString fromWindows1252(QByteArrayView bytes) {
     return text;
 }
 
+// How the text's characters are stored, as its first bytes say.
+enum class Units { Bytes, Utf16LittleEndian, Utf16BigEndian };
+
+Units unitsOf(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        return Units::Utf16LittleEndian;
+    if (bytes.startsWith("\xFE\xFF"))
+        return Units::Utf16BigEndian;
+    return Units::Bytes;
+}
+
+// The code unit that starts at `at`, in the text's storage.
+char16_t unitAt(QByteArrayView bytes, qsizetype at, Units units) {
+    const auto byte = [&](qsizetype i) { return char16_t(static_cast<unsigned char>(bytes[i])); };
+    switch (units) {
+    case Units::Utf16LittleEndian:
+        return char16_t(byte(at) | byte(at + 1) << 8);
+    case Units::Utf16BigEndian:
+        return char16_t(byte(at) << 8 | byte(at + 1));
+    case Units::Bytes:
+        break;
+    }
+    return byte(at);
+}
+
 } // namespace
 
 QString decodeSettingsText(const QByteArray& bytes) {
+    if (const Units units = unitsOf(bytes); units != Units::Bytes) {
+        // The mark says it: broken units show as replacement characters.
+        QStringDecoder utf16(units == Units::Utf16LittleEndian ? QStringDecoder::Utf16LE
+                                                               : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        return utf16.decode(QByteArrayView(bytes).sliced(2));
+    }
     QByteArrayView view(bytes);
     const bool hasBom = view.startsWith("\xEF\xBB\xBF");
     if (hasBom)
@@ -69,22 +100,38 @@ std::optional<QStringList> readPrefixFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // Read only as far as the lines that are used: each line brings at most two
-    // line-end bytes, so once there are more than 2 * (maxPrefixLines + 1) of them
-    // every used line is complete. Cut at the last line end then, so a multi-byte
-    // character split by the chunk cannot change the encoding guess.
+    // line-end units (bytes, or 16-bit units after a UTF-16 mark), so once there are
+    // more than 2 * (maxPrefixLines + 1) of them every used line is complete. Cut after
+    // that line end then, so a character split by the chunk cannot change the encoding
+    // guess.
     QByteArray bytes;
-    qsizetype lineEndBytes = 0;
+    std::optional<Units> units; // judged on the first two bytes
+    qsizetype unitSize = 1;
+    qsizetype scanned = 0; // where the next unit to look at starts
+    qsizetype lineEnds = 0;
     constexpr qsizetype chunk = 64 * 1024;
     while (!file.atEnd()) {
         const QByteArray part = file.read(chunk);
         if (part.isEmpty())
             break;
         bytes += part;
-        lineEndBytes += part.count('\n') + part.count('\r');
-        if (lineEndBytes > 2 * (maxPrefixLines + 1)) {
-            const qsizetype lastEnd = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
-            bytes.truncate(lastEnd + 1);
-            break;
+        if (!units) {
+            if (bytes.size() < 2 && !file.atEnd())
+                continue;
+            units = unitsOf(bytes);
+            if (*units != Units::Bytes) {
+                unitSize = 2;
+                scanned = 2; // after the mark
+            }
+        }
+        for (; scanned + unitSize <= bytes.size(); scanned += unitSize) {
+            const char16_t unit = unitAt(bytes, scanned, *units);
+            if (unit != u'\n' && unit != u'\r')
+                continue;
+            if (++lineEnds > 2 * (maxPrefixLines + 1)) {
+                bytes.truncate(scanned + unitSize);
+                return splitLines(decodeSettingsText(bytes));
+            }
         }
     }
     return splitLines(decodeSettingsText(bytes));

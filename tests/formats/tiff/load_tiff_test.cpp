@@ -93,7 +93,7 @@ TEST_F(LoadTiffTest, AFileThatCannotBeReadLeavesTheBoxAsItWas) {
         {"JPEG named .tif", jpeg, 481},
     };
     for (const char* name : {"lzw.tif", "deflate.tif", "tiled.tif", "planar.tif", "gray16.tif",
-                             "rgb48.tif", "palette4.tif", "rgba.tif"}) {
+                             "rgb48.tif", "palette4.tif", "rgba.tif", "cmyk.tif"}) {
         cases.push_back({name, fixture(std::string("refused/") + name), 481});
     }
     const std::string big = dir.filePath("big.tif").toStdString();
@@ -132,6 +132,77 @@ TEST_F(LoadTiffTest, RefusalsNameWhatIsNotSupported) {
                   QString::fromUtf8(tiffdec::errorText(tiffdec::Error::compression)));
     }
     EXPECT_EQ(reader.Compression(), 5); // what the file said is still readable
+}
+
+// What the user is told of an image of pixels the reader does not read: what the file
+// holds, then what can be read.
+TEST_F(LoadTiffTest, RefusedPixelsAreNamedAsTheFileHoldsThem) {
+    const std::string canBeRead = "; only black and white (1 bit), grey or palette (8 bits) and "
+                                  "RGB (3 x 8 bits) images can be read";
+    const auto extra = [](TiffWriter w, std::uint32_t kind) {
+        w.field(338, Short, {kind});
+        return w;
+    };
+    const auto bits = [](TiffWriter w, std::vector<std::uint32_t> values) {
+        std::erase_if(w.fields, [](const Field& f) { return f.tag == 258; });
+        w.field(258, Short, std::move(values));
+        return w;
+    };
+    const auto withoutPhotometric = [](TiffWriter w) {
+        std::erase_if(w.fields, [](const Field& f) { return f.tag == 262; });
+        return w;
+    };
+    const auto inks = [](TiffWriter w, std::uint32_t set) {
+        w.field(332, Short, {set});
+        return w;
+    };
+    const std::vector<std::uint8_t> px(64, 7);
+    const std::pair<TiffWriter, std::string> cases[] = {
+        {baseline(2, 1, 4, 8, 5, px), "is CMYK, 4 samples of 8 bits a pixel"},
+        {inks(baseline(2, 1, 4, 8, 5, px), 1), "is CMYK, 4 samples of 8 bits a pixel"},
+        {inks(baseline(2, 1, 6, 8, 5, px), 2),
+         "is separated colour of inks other than CMYK, 6 samples of 8 bits a pixel"},
+        {extra(baseline(2, 1, 5, 8, 5, px), 2), "is CMYK with alpha, 5 samples of 8 bits a pixel"},
+        {extra(baseline(2, 1, 4, 8, 2, px), 2), "is RGB with alpha, 4 samples of 8 bits a pixel"},
+        {extra(baseline(2, 1, 2, 8, 1, px), 1), "is grey with alpha, 2 samples of 8 bits a pixel"},
+        {extra(baseline(2, 1, 4, 8, 2, px), 0),
+         "is RGB with an extra sample, 4 samples of 8 bits a pixel"},
+        {extra(withoutPhotometric(baseline(2, 1, 4, 8, 2, px)), 0),
+         "has 4 samples of 8 bits a pixel, with an extra sample"},
+        {withoutPhotometric(baseline(2, 1, 2, 8, 2, px)), "has 2 samples of 8 bits a pixel"},
+        {baseline(8, 1, 1, 1, 3, px), "is palette colour, 1 sample of 1 bit a pixel"},
+        {baseline(2, 1, 1, 16, 1, px), "is grey, 1 sample of 16 bits a pixel"},
+        {baseline(2, 1, 3, 16, 2, px), "is RGB, 3 samples of 16 bits a pixel"},
+        {bits(baseline(2, 1, 3, 8, 2, px), {8, 16, 8}),
+         "is RGB, 3 samples of 8, 16 and 8 bits a pixel"},
+        {baseline(8, 1, 3, 1, 2, px), "is RGB, 3 samples of 1 bit a pixel"},
+        {baseline(2, 1, 3, 8, 6, px), "is YCbCr, 3 samples of 8 bits a pixel"},
+        {baseline(2, 1, 3, 8, 8, px), "is CIE L*a*b*, 3 samples of 8 bits a pixel"},
+        {baseline(2, 1, 1, 8, 5, px), "is CMYK, 1 sample of 8 bits a pixel"},
+        {baseline(2, 1, 1, 8, 32844, px),
+         "is of photometric interpretation 32844, 1 sample of 8 bits a pixel"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("refused.tif");
+    for (const auto& [file, holds] : cases) {
+        SCOPED_TRACE(holds);
+        writeFile(path.toStdString(), file.build());
+        try {
+            forms::LoadPicture(path);
+            ADD_FAILURE() << "loaded";
+        } catch (const forms::Error& e) {
+            EXPECT_EQ(e.number, 481);
+            EXPECT_EQ(e.description.toStdString(), "The TIFF image " + holds + canBeRead);
+        }
+    }
+    // The file ImageMagick writes for a CMYK picture.
+    try {
+        forms::LoadPicture(q(fixture("refused/cmyk.tif")));
+        ADD_FAILURE() << "loaded";
+    } catch (const forms::Error& e) {
+        EXPECT_EQ(e.description.toStdString(),
+                  "The TIFF image is CMYK, 4 samples of 8 bits a pixel" + canBeRead);
+    }
 }
 
 TEST_F(LoadTiffTest, ThePictureLoaderReadsTiffByContent) {

@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RefusedFixtureTest,
                                            Refusal{"refused/gray16.tif", Error::bitsPerSample},
                                            Refusal{"refused/rgb48.tif", Error::bitsPerSample},
                                            Refusal{"refused/palette4.tif", Error::bitsPerSample},
-                                           Refusal{"refused/rgba.tif", Error::samplesPerPixel}));
+                                           Refusal{"refused/rgba.tif", Error::samplesPerPixel},
+                                           Refusal{"refused/cmyk.tif", Error::samplesPerPixel}));
 
 } // namespace
 } // namespace tifftest
