@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -332,6 +334,56 @@ TEST(FocusTest, ACheckBoxMarksItsCaption) {
                      return letters.adjusted(1, 1, -1, -1).contains(x, y) &&
                             with.pixel(x, y) != without.pixel(x, y);
                  }).isValid());
+}
+
+// The Tab key (and Shift+Tab back) passes by a control whose middle cannot be seen: one
+// under a frame drawn in front of it, one beyond the edge of the frame that holds it. A
+// control of which a frame covers only a side is still a stop.
+TEST(FocusTest, TheTabKeyPassesByControlsOutOfSight) {
+    FocusForm form;
+    forms::CommandButton first(form, "cmdFirst");
+    first.setGeometryTwips(150, 150, 600, 375);
+    forms::CommandButton covered(form, "cmdCovered");
+    covered.setGeometryTwips(150, 750, 600, 375);
+    forms::Frame cover(form, "FrameCover");
+    cover.setGeometryTwips(100, 700, 1000, 600);
+    forms::Frame strip(form, "FrameStrip");
+    strip.setGeometryTwips(3000, 150, 750, 3000);
+    forms::CommandButton beyond(strip, "cmdBeyond");
+    beyond.setGeometryTwips(1065, 315, 195, 195);
+    forms::CommandButton half(form, "cmdHalf");
+    half.setGeometryTwips(4500, 150, 900, 375);
+    forms::Frame edge(form, "FrameEdge");
+    edge.setGeometryTwips(5100, 0, 1000, 1000);
+    forms::CommandButton last(form, "cmdLast");
+    last.setGeometryTwips(150, 3000, 600, 375);
+    form.Show();
+    QApplication::setActiveWindow(form.widget());
+    first.SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(first.widget()->hasFocus());
+
+    const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        std::vector<std::string> stops;
+        for (int press = 0; press < 4; ++press) {
+            QWidget* from = QApplication::focusWidget();
+            QKeyEvent down(QEvent::KeyPress, key, modifiers);
+            QApplication::sendEvent(from, &down);
+            QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+            QApplication::sendEvent(from, &up);
+            QCoreApplication::processEvents();
+            stops.push_back(QApplication::focusWidget()->objectName().toStdString());
+        }
+        return stops;
+    };
+    EXPECT_EQ(walk(Qt::Key_Tab, Qt::NoModifier),
+              (std::vector<std::string>{"cmdHalf", "cmdLast", "cmdFirst", "cmdHalf"}));
+    EXPECT_EQ(walk(Qt::Key_Backtab, Qt::ShiftModifier),
+              (std::vector<std::string>{"cmdFirst", "cmdLast", "cmdHalf", "cmdFirst"}));
+    // Code can still give them the focus; only the Tab key passes them by.
+    covered.SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(covered.widget()->hasFocus());
 }
 
 } // namespace
