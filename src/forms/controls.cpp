@@ -2,6 +2,7 @@
 
 #include "forms/bridge_p.h"
 #include "forms/classic_colours_p.h"
+#include "forms/focus_rect_p.h"
 #include "forms/scroll_parts_p.h"
 #include "forms/single_line_p.h"
 #include "forms/sunken_edge_p.h"
@@ -25,6 +26,9 @@ namespace {
 
 // One widget for buttons, check boxes and option buttons, standard or graphical. It
 // paints the control's state and reports clicks; it keeps no checked state of its own.
+// Holding the keyboard focus, it shows the classic dotted rectangle: inside the face of a
+// button or of any graphical control, around the caption of a check box or option button
+// (around its box when it has no caption to show).
 class FaceButton : public QAbstractButton {
 public:
     enum Kind { Push, Check, Radio };
@@ -66,6 +70,8 @@ private:
     QStyleOptionButton styleOption() const {
         QStyleOptionButton opt;
         opt.initFrom(this);
+        // The focus is drawn here, the same way on every face, not as the style would.
+        opt.state &= ~QStyle::State_HasFocus;
         opt.text = text();
         if (isDown()) {
             opt.state |= QStyle::State_Sunken;
@@ -90,6 +96,9 @@ private:
                 p.drawText(captionRect(), Qt::AlignCenter, text());
             }
             qDrawShadePanel(&p, rect(), palette(), isDown() || checkedLook, 1);
+            if (hasFocus()) {
+                detail::drawFocusRect(p, detail::faceFocusRect(rect()));
+            }
             return;
         }
         const QStyleOptionButton opt = styleOption();
@@ -97,16 +106,45 @@ private:
         case Push:
             p.fillRect(rect(), back);
             style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+            if (hasFocus()) {
+                detail::drawFocusRect(p, detail::faceFocusRect(rect()));
+            }
             break;
         case Check:
             p.fillRect(rect(), back);
             paintCheckBox(p);
+            if (hasFocus()) {
+                detail::drawFocusRect(p, captionFocusRect(checkBoxRect()));
+            }
             break;
         case Radio:
             p.fillRect(rect(), back);
             style()->drawControl(QStyle::CE_RadioButton, &opt, &p, this);
+            if (hasFocus()) {
+                detail::drawFocusRect(p, captionFocusRect(style()->subElementRect(
+                                             QStyle::SE_RadioButtonIndicator, &opt, this)));
+            }
             break;
         }
+    }
+
+    // Around the caption's text as it is written, a pixel wider on either side; around
+    // the box or circle when no caption shows.
+    QRect captionFocusRect(const QRect& indicator) const {
+        const QRect room = captionRect() & rect();
+        if (!text().isEmpty() && !room.isEmpty()) {
+            const QRect written =
+                fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter, text());
+            const QRect around = written.adjusted(-1, 0, 1, 0) & rect();
+            if (!around.isEmpty()) {
+                return around;
+            }
+        }
+        return indicator.adjusted(-1, -1, 1, 1) & rect();
+    }
+
+    QRect checkBoxRect() const {
+        return QRect(0, (height() - checkBoxSide) / 2, checkBoxSide, checkBoxSide);
     }
 
     // The toolkit's check box, whatever the back colour: a square of 13 pixels with a
@@ -114,8 +152,7 @@ private:
     // inside, the tick in black; greyed (value 2), disabled or held down it is grey
     // inside with a grey tick. The caption follows on its right.
     void paintCheckBox(QPainter& p) {
-        constexpr int side = checkBoxSide;
-        const QRect box(0, (height() - side) / 2, side, side);
+        const QRect box = checkBoxRect();
         const bool grey = tristate == 2 || !isEnabled() || isDown();
         detail::drawSunkenEdge(p, box);
         p.fillRect(box.adjusted(2, 2, -2, -2),

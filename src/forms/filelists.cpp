@@ -199,8 +199,7 @@ void DriveListBox::syncWidget() const {
 // ---- folder list -------------------------------------------------------------
 
 DirListBox::DirListBox(Container& container, QString name, std::int16_t index)
-    : ListControl(container, std::move(name), index,
-                  new detail::SunkenEdge<detail::Bridge<QListWidget>>(this)) {
+    : ListControl(container, std::move(name), index, new detail::ListWidget(this)) {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     QObject::connect(list, &QListWidget::itemClicked, list,
                      qtSlot([this, list](QListWidgetItem* item) {
@@ -305,8 +304,7 @@ void DirListBox::syncWidget() const {
 // ---- file list ---------------------------------------------------------------
 
 FileListBox::FileListBox(Container& container, QString name, std::int16_t index)
-    : ListControl(container, std::move(name), index,
-                  new detail::SunkenEdge<detail::Bridge<QListWidget>>(this)) {
+    : ListControl(container, std::move(name), index, new detail::ListWidget(this)) {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     detail::followUserPicks(*this, list);

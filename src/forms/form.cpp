@@ -30,6 +30,13 @@ int windowPixels(double twips, const QString& name) {
     }
     return static_cast<int>(std::lround(pixels));
 }
+
+// Whether the middle of a widget of the window can be seen: it lies inside the window and
+// inside every widget that holds it, and nothing drawn in front of it covers it there.
+bool middleInSight(const QWidget* window, const QWidget* widget) {
+    const QWidget* top = window->childAt(widget->mapTo(window, widget->rect().center()));
+    return top != nullptr && (top == widget || widget->isAncestorOf(top));
+}
 } // namespace
 
 // The window of a form: paints the form's canvas and reports input. Size, state and
@@ -93,6 +100,28 @@ protected:
                 m_form->userActivated();
             }
         });
+    }
+
+    // The Tab key passes by the controls out of sight (under another control drawn in front of
+    // them, or beyond the edge of what holds them), where the focus could not be seen:
+    // for this one move they take no Tab focus.
+    bool focusNextPrevChild(bool next) override {
+        std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> passedBy;
+        for (QWidget* w : findChildren<QWidget*>()) {
+            // A widget with a focus proxy takes the proxy's focus; the proxy decides.
+            if ((w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr && w->isVisible() &&
+                !middleInSight(this, w)) {
+                passedBy.emplace_back(w, w->focusPolicy());
+                w->setFocusPolicy(static_cast<Qt::FocusPolicy>(w->focusPolicy() & ~Qt::TabFocus));
+            }
+        }
+        const bool moved = QWidget::focusNextPrevChild(next);
+        for (const auto& [w, policy] : passedBy) {
+            if (w) {
+                w->setFocusPolicy(policy);
+            }
+        }
+        return moved;
     }
 
 private:

@@ -201,8 +201,7 @@ void ListControl::setItems(const QStringList& items) {
 // ---- list box --------------------------------------------------------------
 
 ListBox::ListBox(Container& container, QString name, std::int16_t index)
-    : ListControl(container, std::move(name), index,
-                  new detail::SunkenEdge<detail::Bridge<QListWidget>>(this)) {
+    : ListControl(container, std::move(name), index, new detail::ListWidget(this)) {
     auto* list = static_cast<QListWidget*>(m_widget.data());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     detail::followUserPicks(*this, list);

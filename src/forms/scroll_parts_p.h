@@ -6,6 +6,7 @@
 // out the parts, so a part is hit where it is drawn.
 
 #include "forms/events.h"
+#include "forms/focus_rect_p.h"
 
 #include <QAbstractButton>
 #include <QPainter>
@@ -28,7 +29,8 @@ void makeClassic(QScrollBar& bar);
 // The same for both bars of a list or of a combo box's drop-down list.
 void makeClassicScrollBars(QAbstractScrollArea& area);
 
-// One arrow button of the up-down spinner.
+// One arrow button of the up-down spinner. Holding the keyboard focus, it shows the
+// dotted focus rectangle inside its face.
 class ArrowButton : public QAbstractButton {
 public:
     ArrowButton(ArrowDirection direction, QWidget* parent)
@@ -39,6 +41,9 @@ protected:
         fromQtPaint([&] {
             QPainter p(this);
             drawArrowButton(p, rect(), m_direction, isDown(), isEnabled());
+            if (hasFocus()) {
+                drawFocusRect(p, faceFocusRect(rect()));
+            }
         });
     }
 

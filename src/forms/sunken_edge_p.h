@@ -6,6 +6,7 @@
 
 #include "forms/classic_colours_p.h"
 #include "forms/events.h"
+#include "forms/focus_rect_p.h"
 #include "forms/scroll_parts_p.h"
 
 #include <QAbstractItemView>
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyleOptionComboBox>
 #include <type_traits>
 
 namespace forms::detail {
@@ -43,7 +45,9 @@ inline void drawSunkenEdge(QPainter& p, const QRect& r) {
 // once it has painted itself. Its text and items keep inside the edge: a line edit
 // writes within text margins of the edge's width, and a list's frame is made as wide as
 // the edge (a combo box's own frame already is). A list's scroll bars, and those of a
-// combo box's drop-down list, are the classic ones.
+// combo box's drop-down list, are the classic ones. A combo box that holds the keyboard
+// focus with no edit field of its own (a drop-down list) shows the dotted focus
+// rectangle around the entry it shows; an edit field shows the focus by its cursor.
 template <class W> class SunkenEdge : public W {
 public:
     template <class... A> explicit SunkenEdge(A&&... args) : W(std::forward<A>(args)...) {
@@ -66,9 +70,26 @@ protected:
             fromQtPaint([&] {
                 QPainter p(this);
                 drawSunkenEdge(p, this->rect());
+                if constexpr (std::is_base_of_v<QComboBox, W>) {
+                    if (this->hasFocus() && !this->isEditable()) {
+                        drawFocusRect(p, shownEntryRect());
+                    }
+                }
             });
         }
         return handled;
+    }
+
+private:
+    // Where a combo box writes the entry it shows: its field, left of the arrow button,
+    // inside the edge and a pixel clear of it.
+    QRect shownEntryRect() const {
+        QStyleOptionComboBox opt;
+        this->initStyleOption(&opt);
+        const QRect field = this->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                          QStyle::SC_ComboBoxEditField, this);
+        const int clear = sunkenEdgeWidth + 1;
+        return field & this->rect().adjusted(clear, clear, -clear, -clear);
     }
 };
 
