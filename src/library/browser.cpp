@@ -33,6 +33,9 @@ QString browser::belowProgramFolder(QStringView relative) {
 
 void FrmVodE::AppendSuffixValues() {
     const std::int32_t n = File5.ListCount();
+    // The count shown is the count of the entries counted here (after a save, which
+    // counts in the plural, one entry reads "1 File" again).
+    Label8(46).setCaption(library::countCaption(n));
     for (std::int32_t i = 0; i < n && i <= 32767; ++i) {
         appendSuffixValue(*this, File5.List(i));
     }

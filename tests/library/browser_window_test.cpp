@@ -282,11 +282,9 @@ TEST_F(Browser, CountCaptionFollowsEveryChangeOfTheEntries) {
     }
 }
 
-// The count caption is written where the list reads its folder (and by a save, which
-// writes its own count after its reading); nothing that reads no folder writes it.
-// Ticking Get Count counts the suffixes of the entries listed: it leaves the caption as
-// the save wrote it.
-TEST_F(Browser, OnlyAReadingOfTheFolderWritesTheCountCaption) {
+// The count caption follows the list's readings of its folder; a save writes its own
+// plural count, and ticking Get Count shows the count of the entries it counts.
+TEST_F(Browser, SaveAndGetCountWriteTheCountCaptionOfTheList) {
     addImage("pictures/Art_7.jpg");
     goTo("pictures");
     w().File5.userSelected(0); // the material image a save writes
@@ -296,15 +294,16 @@ TEST_F(Browser, OnlyAReadingOfTheFolderWritesTheCountCaption) {
     ASSERT_EQ(w().Label8(46).Caption(), "0 Files");
     w().Command3.userClick();
     ASSERT_EQ(w().File5.ListCount(), 1);
-    ASSERT_EQ(w().Label8(46).Caption(), "1 Files"); // a save counts in the plural
+    ASSERT_EQ(w().Label8(46).Caption().toStdString(), "1 Files"); // a save counts in the plural
 
     tickGetCount();
     EXPECT_EQ(w().ListHigh.ListCount(), 1); // the tick counted the entry's suffix
-    EXPECT_EQ(w().Label8(46).Caption().toStdString(), "1 Files");
+    EXPECT_EQ(w().Label8(46).Caption().toStdString(), "1 File");
 
     // The next reading of the folder writes the count caption of the list.
+    QFile::remove(QDir(w().File5.Path()).filePath(w().File5.List(0)));
     w().Dir5_Click();
-    EXPECT_EQ(w().Label8(46).Caption().toStdString(), "1 File");
+    EXPECT_EQ(w().Label8(46).Caption().toStdString(), "0 Files");
 }
 
 // The refresh opens several entries for one click: only the open of the entry left
