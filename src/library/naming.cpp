@@ -49,6 +49,18 @@ QString refusedPrefixesMessage(const QStringList& refused) {
     } else if (more > 1) {
         lines << QStringLiteral("\u2026 and %1 more lines were refused.").arg(more);
     }
+    // NUL characters in a text file mean it is no text of the kinds read here (UTF-16
+    // without its byte order mark reads this way): the user is told how to save it,
+    // rather than only that its lines are refused.
+    const bool holdsNul = std::any_of(refused.cbegin(), refused.cend(), [](const QString& line) {
+        return line.contains(QChar(u'\0'));
+    });
+    if (holdsNul) {
+        return QStringLiteral("The prefix file holds NUL characters: save it as UTF-8 text. These "
+                              "prefixes cannot begin a file name and are not listed (a prefix may "
+                              "not contain \"/\" or a NUL character, or be \".\" or \"..\"):\n") +
+               lines.join(u'\n');
+    }
     return QStringLiteral("These prefixes cannot begin a file name and are not listed (a prefix "
                           "may not contain \"/\" or be \".\" or \"..\"):\n") +
            lines.join(u'\n');

@@ -63,6 +63,19 @@ TEST_F(Naming, PrefixFileSavedAsUnicodeGivesItsLines) {
     }
 }
 
+// UTF-16 without its byte order mark reads as lines holding NUL characters: the user
+// is told to save the file as UTF-8, not only that "/", "." and ".." are refused.
+TEST_F(Naming, APrefixFileHoldingNulCharactersIsToldToBeSavedAsUtf8) {
+    addFile("Support/Settings/MaterialsSamplerPrefix.txt",
+            QByteArray("Z\0i\0e\0g\0e\0l\0_\0\r\0\n\0", 18));
+    fake.messages.expectMsgBox(
+        u"The prefix file holds NUL characters: save it as UTF-8 text. These prefixes cannot "
+        "begin a file name and are not listed (a prefix may not contain \"/\" or a NUL "
+        "character, or be \".\" or \"..\"):\nZ i e g e l _ \n \n "_qs);
+    w().cmdOpen2Combo_Click();
+    EXPECT_EQ(w().textProfileName.ListCount(), 0);
+}
+
 TEST_F(Naming, ALongListOfRefusedPrefixesShowsItsStartAndCountsTheRest) {
     const QString head = "These prefixes cannot begin a file name and are not listed (a prefix may "
                          "not contain \"/\" or be \".\" or \"..\"):\n";
