@@ -226,7 +226,7 @@ void Control::applyGeometry() {
         return;
     }
     const auto px = [](double twips) {
-        const double v = std::round(twips / twipsPerPixel);
+        const double v = wholePixels(twips / twipsPerPixel);
         return static_cast<int>(std::clamp(v, -1e7, 1e7));
     };
     m_widget->setGeometry(px(m_left), px(m_top), std::min(px(m_width), QWIDGETSIZE_MAX),

@@ -28,7 +28,7 @@ int windowPixels(double twips, const QString& name) {
     if (!(std::abs(pixels) <= 1000000)) {
         raise(err::invalidPropertyValue, name);
     }
-    return static_cast<int>(std::lround(pixels));
+    return static_cast<int>(wholePixels(pixels));
 }
 } // namespace
 
