@@ -2,6 +2,7 @@
 
 #include "forms/app.h"
 #include "forms/bridge_p.h"
+#include "forms/user_input.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -555,6 +556,8 @@ void Form::userMouseDown(std::int16_t button, std::int16_t shift, QPointF pixel)
          float(fromTwipsY(pixel.y() * twipsPerPixel)));
 }
 void Form::userMouseMove(std::int16_t button, std::int16_t shift, QPointF pixel) {
+    // The user's further input waits while the handler yields (user_input.h).
+    const HoldUserInput inOrder;
     fire(MouseMove, button, shift, float(fromTwipsX(pixel.x() * twipsPerPixel)),
          float(fromTwipsY(pixel.y() * twipsPerPixel)));
 }
