@@ -1,5 +1,7 @@
 #include "forms/app.h"
 
+#include "forms/user_input.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
@@ -74,6 +76,20 @@ void endedDuringTheYield() {
     }
 }
 } // namespace
+
+namespace {
+int g_userInputHolders = 0;
+} // namespace
+
+HoldUserInput::HoldUserInput() {
+    ++g_userInputHolders;
+}
+HoldUserInput::~HoldUserInput() {
+    --g_userInputHolders;
+}
+bool HoldUserInput::active() {
+    return g_userInputHolders > 0;
+}
 
 void DoEvents() {
     services().events->doEvents();

@@ -71,7 +71,7 @@ double checkedPixel(double v) {
     return v;
 }
 int roundPixel(double v) {
-    return static_cast<int>(std::lround(checkedPixel(v)));
+    return static_cast<int>(wholePixels(checkedPixel(v)));
 }
 int floorPixel(double v) {
     return static_cast<int>(std::floor(checkedPixel(v)));

@@ -2,6 +2,7 @@
 
 #include "forms/bridge_p.h"
 #include "forms/form.h"
+#include "forms/user_input.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -226,7 +227,7 @@ void Control::applyGeometry() {
         return;
     }
     const auto px = [](double twips) {
-        const double v = std::round(twips / twipsPerPixel);
+        const double v = wholePixels(twips / twipsPerPixel);
         return static_cast<int>(std::clamp(v, -1e7, 1e7));
     };
     m_widget->setGeometry(px(m_left), px(m_top), std::min(px(m_width), QWIDGETSIZE_MAX),
@@ -330,6 +331,8 @@ void Control::userMouseDown(std::int16_t button, std::int16_t shift, QPointF pix
 }
 
 void Control::userMouseMove(std::int16_t button, std::int16_t shift, QPointF pixel) {
+    // The user's further input waits while the handler yields (user_input.h).
+    const HoldUserInput inOrder;
     const QPointF u = eventUnits(pixel);
     fire(MouseMove, button, shift, float(u.x()), float(u.y()));
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,15 @@ class Form;
 
 // Twips per pixel, fixed for the whole program.
 inline constexpr double twipsPerPixel = 15.0;
+
+// A fractional number of pixels as whole pixels: the nearest whole number, an exact half
+// away from zero (8192.5 takes 8193, 8191.5 takes 8192). Controls are placed and sized on
+// the screen with it, a picture box measures its drawing surface with it and PaintPicture
+// its rectangles; whoever must know beforehand what size a box will take measures with it
+// too (Container::lengthToWholePixelsX), so the two cannot differ.
+inline double wholePixels(double pixels) {
+    return std::round(pixels);
+}
 
 // 0 user-defined, 1 twips, 3 pixels.
 enum class ScaleMode : std::int16_t { User = 0, Twips = 1, Pixels = 3 };
@@ -102,6 +112,14 @@ public:
     double lengthToTwipsY(double units) const { return units * twipsPerUnitY(); }
     double lengthFromTwipsX(double twips) const { return twips / twipsPerUnitX(); }
     double lengthFromTwipsY(double twips) const { return twips / twipsPerUnitY(); }
+    // A length in this container's units as the whole pixels that a control given it as
+    // its width (X) or height (Y) takes.
+    double lengthToWholePixelsX(double units) const {
+        return wholePixels(lengthToTwipsX(units) / twipsPerPixel);
+    }
+    double lengthToWholePixelsY(double units) const {
+        return wholePixels(lengthToTwipsY(units) / twipsPerPixel);
+    }
 
     const std::vector<Control*>& children() const { return m_children; }
 

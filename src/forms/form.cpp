@@ -2,6 +2,7 @@
 
 #include "forms/app.h"
 #include "forms/bridge_p.h"
+#include "forms/user_input.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -28,7 +29,7 @@ int windowPixels(double twips, const QString& name) {
     if (!(std::abs(pixels) <= 1000000)) {
         raise(err::invalidPropertyValue, name);
     }
-    return static_cast<int>(std::lround(pixels));
+    return static_cast<int>(wholePixels(pixels));
 }
 
 // Whether the middle of a widget of the window can be seen: it lies inside the window and
@@ -584,6 +585,8 @@ void Form::userMouseDown(std::int16_t button, std::int16_t shift, QPointF pixel)
          float(fromTwipsY(pixel.y() * twipsPerPixel)));
 }
 void Form::userMouseMove(std::int16_t button, std::int16_t shift, QPointF pixel) {
+    // The user's further input waits while the handler yields (user_input.h).
+    const HoldUserInput inOrder;
     fire(MouseMove, button, shift, float(fromTwipsX(pixel.x() * twipsPerPixel)),
          float(fromTwipsY(pixel.y() * twipsPerPixel)));
 }

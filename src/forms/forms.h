@@ -19,3 +19,4 @@
 #include "forms/picturebox.h"
 #include "core/runtime.h"
 #include "forms/services.h"
+#include "forms/user_input.h"

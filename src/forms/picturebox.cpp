@@ -77,8 +77,8 @@ QWidget* PictureBox::clientWidget() const {
 }
 
 QSize PictureBox::clientPixelSize() const {
-    const int w = static_cast<int>(std::lround(widthTwips() / twipsPerPixel)) - 2 * borderPixels();
-    const int h = static_cast<int>(std::lround(heightTwips() / twipsPerPixel)) - 2 * borderPixels();
+    const int w = static_cast<int>(wholePixels(widthTwips() / twipsPerPixel)) - 2 * borderPixels();
+    const int h = static_cast<int>(wholePixels(heightTwips() / twipsPerPixel)) - 2 * borderPixels();
     return QSize(std::max(0, w), std::max(0, h));
 }
 
@@ -98,10 +98,12 @@ void PictureBox::checkSize(double widthTwips, double heightTwips) const {
     constexpr qint64 maxSidePixels = 1000000;
     const bool farTooLarge = widthTwips / twipsPerPixel > 2.0 * maxSidePixels ||
                              heightTwips / twipsPerPixel > 2.0 * maxSidePixels;
-    const qint64 w =
-        farTooLarge ? 0 : std::llround(widthTwips / twipsPerPixel) - 2 * borderPixels();
-    const qint64 h =
-        farTooLarge ? 0 : std::llround(heightTwips / twipsPerPixel) - 2 * borderPixels();
+    const qint64 w = farTooLarge ? 0
+                                 : static_cast<qint64>(wholePixels(widthTwips / twipsPerPixel)) -
+                                       2 * borderPixels();
+    const qint64 h = farTooLarge ? 0
+                                 : static_cast<qint64>(wholePixels(heightTwips / twipsPerPixel)) -
+                                       2 * borderPixels();
     // A box that keeps its drawing needs an image of its size: refuse sizes whose image
     // could not be made, before anything changes and without allocating.
     if (AutoRedraw() &&

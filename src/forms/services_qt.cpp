@@ -3,6 +3,7 @@
 #include "forms/app_key_poll.h"
 #include "forms/form.h"
 #include "forms/services.h"
+#include "forms/user_input.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -374,14 +375,21 @@ public:
 
 class QtEventLoop : public EventLoopService {
 public:
-    void doEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    void doEvents() override { QCoreApplication::processEvents(yieldFlags()); }
     void waitForEvents(std::chrono::milliseconds atMost) override {
         // The timer's event ends the wait when nothing else arrives sooner.
         QTimer wake;
         wake.setSingleShot(true);
         wake.setTimerType(Qt::PreciseTimer);
         wake.start(atMost);
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(yieldFlags() | QEventLoop::WaitForMoreEvents);
+    }
+
+private:
+    // Held input stays queued, in its order, for the event loop after the holder.
+    static QEventLoop::ProcessEventsFlags yieldFlags() {
+        return HoldUserInput::active() ? QEventLoop::AllEvents | QEventLoop::ExcludeUserInputEvents
+                                       : QEventLoop::AllEvents;
     }
 };
 

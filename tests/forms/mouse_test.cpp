@@ -2,6 +2,7 @@
 // raises MouseDown, MouseUp, Click, DblClick, MouseUp.
 
 #include "forms/forms.h"
+#include "forms/testing/scripted_services.h"
 #include "user_mouse.h"
 
 #include <QDir>
@@ -117,6 +118,29 @@ TEST_F(MouseTest, ADoubleClickRaisesDownUpClickDblClickUp) {
         const std::string n = c.name;
         EXPECT_EQ(f.log, (Log{n + " down", n + " up", n + " click", n + " dbl", n + " up"}));
     }
+}
+
+// The user's input is handled in the order it came: a yield in a handler of the user's
+// mouse move, on the form or on a control, leaves the rest of the user's input waiting
+// (Qt's own move ahead of a press would otherwise let the release run first); a click's
+// handler yields with the user's input running.
+TEST_F(MouseTest, AYieldInAMoveHandlerHoldsTheUsersInput) {
+    forms::testing::ScriptedServices fake;
+    std::vector<bool> held;
+    fake.events.everyTime = [&] { held.push_back(forms::HoldUserInput::active()); };
+    MouseForm f(folder());
+    f.Show();
+    const auto yield = [](std::int16_t, std::int16_t, float, float) { forms::DoEvents(); };
+    f.MouseMove = yield;
+    f.pic.MouseMove = yield;
+    f.button.Click = [] { forms::DoEvents(); };
+
+    formsTest::sendMouse(f.widget(), QEvent::MouseMove, QPointF(300, 400), Qt::NoButton);
+    formsTest::sendMouse(under(f.pic), QEvent::MouseMove, QPointF(4, 4), Qt::NoButton);
+    formsTest::click(under(f.button), QPointF(4, 4));
+
+    EXPECT_EQ(held, (std::vector<bool>{true, true, false}));
+    EXPECT_FALSE(forms::HoldUserInput::active());
 }
 
 TEST_F(MouseTest, ADoubleClickOnTheFormRaisesDownUpClickDblClickUp) {

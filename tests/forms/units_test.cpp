@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -59,6 +60,46 @@ TEST(UnitsTest, AssignmentsConvertFromTheContainersScale) {
     f.onForm.setLeft(10.5);
     EXPECT_DOUBLE_EQ(f.onForm.Left(), 10.5);
 }
+
+// A fractional length: what the container tells beforehand, the drawing surface of a
+// picture box given it and a shape's size on the screen are the same whole pixels, the
+// nearest, an exact half away from zero.
+struct WholePixelsCase {
+    double length;
+    int pixels;
+};
+
+void PrintTo(const WholePixelsCase& c, std::ostream* os) {
+    *os << c.length << " pixels";
+}
+
+class WholePixelsTest : public ::testing::TestWithParam<WholePixelsCase> {};
+
+TEST_P(WholePixelsTest, ContainerBoxAndShapeAgree) {
+    const WholePixelsCase c = GetParam();
+    UnitsForm f;
+    forms::PictureBox box{f.viewport, "picSmall"};
+    box.setBorderStyle(0);
+    forms::Shape shape{f, "Shape2"};
+
+    EXPECT_EQ(f.viewport.lengthToWholePixelsX(c.length), c.pixels);
+    EXPECT_EQ(f.viewport.lengthToWholePixelsY(c.length), c.pixels);
+    box.setWidth(c.length);
+    box.setHeight(c.length);
+    EXPECT_EQ(box.clientPixelSize(), QSize(c.pixels, c.pixels));
+    shape.Move(3, 4, c.length, c.length);
+    EXPECT_EQ(shape.widget()->geometry(), QRect(3, 4, c.pixels, c.pixels));
+    // In a frame the unit is the twip: 15 to the pixel.
+    EXPECT_EQ(f.frame.lengthToWholePixelsX(c.length * forms::twipsPerPixel), c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, WholePixelsTest,
+                         ::testing::Values(WholePixelsCase{0.4, 0}, WholePixelsCase{0.5, 1},
+                                           WholePixelsCase{0.6, 1}, WholePixelsCase{2.5, 3},
+                                           WholePixelsCase{8191.5, 8192},
+                                           WholePixelsCase{8192.5, 8193},
+                                           WholePixelsCase{32767.4, 32767},
+                                           WholePixelsCase{32767.5, 32768}));
 
 TEST(UnitsTest, UserScaleKeepsItsUnitWhenTheAreaChanges) {
     UnitsForm f;

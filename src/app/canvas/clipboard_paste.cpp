@@ -2,6 +2,7 @@
 
 #include "app/frmvode.h"
 #include "forms/app.h"
+#include "forms/user_input.h"
 
 #include <optional>
 
@@ -75,12 +76,18 @@ void FrmVodE::Command5_Click() {
         return;
     }
 
-    // The canvas holder, the undo copy and the visible canvas. Other handlers may run
-    // during the yield, and the clipboard may change: it is asked again afterwards.
+    // The canvas holder, the undo copy and the visible canvas, which the yield shows.
+    // Timers may run during the yield, and the clipboard may change: it is asked again
+    // afterwards. The user's clicks and keys wait until the paste is over: a click on the
+    // canvas now would crop the picture half pasted, and the rest of the paste would put
+    // the whole picture over that crop.
     skipStep([&] { PicImage.setPicture(required(clip)); });
     skipStep([&] { Picture3.setPicture(required(clip)); });
     setPicture(PicImage.Picture());
-    forms::DoEvents();
+    {
+        const forms::HoldUserInput untilThePasteIsOver;
+        forms::DoEvents();
+    }
     hasBitmap = Clipboard::GetFormat(bitmapFormat);
     request = clipboardPicture();
     hasBitmap = hasBitmap && request.has_value();

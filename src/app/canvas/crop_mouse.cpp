@@ -31,6 +31,17 @@ ClickSize clickSizeOf(const FrmVodE& window) {
     return {forms::Val(window.TextCrop(0).Text()), forms::Val(window.TextCrop(1).Text())};
 }
 
+// Whether a crop can take the click size. The release gives the material image picSmall
+// the typed numbers as its size, in its viewport's units, and the box makes whole pixels
+// of them: the size is checked as the box will take it.
+canvas::ClickSizeRefusal clickSizeRefusal(const FrmVodE& window, const ClickSize& size) {
+    const forms::Container& viewport = window.picSmall.container();
+    const forms::Canvas::Limits& limits = forms::Canvas::limits();
+    return canvas::clickCropSizeRefusal(viewport.lengthToWholePixelsY(size.height),
+                                        viewport.lengthToWholePixelsX(size.width), limits.maxSide,
+                                        limits.maxPixels);
+}
+
 } // namespace
 
 void FrmVodE::Form_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, float X, float Y) {
@@ -65,14 +76,13 @@ void FrmVodE::Form_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, float 
 
     if (Button == leftButton) {
         const ClickSize size = clickSizeOf(*this);
-        const forms::Canvas::Limits& limits = forms::Canvas::limits();
-        const canvas::ClickSizeRefusal refusal =
-            canvas::clickCropSizeRefusal(size.height, size.width, limits.maxSide, limits.maxPixels);
+        const canvas::ClickSizeRefusal refusal = clickSizeRefusal(*this, size);
         if (refusal != canvas::ClickSizeRefusal::None) {
             // No crop starts: no band, and the box that a click would take is gone too.
             m_clickSizeRefused = true;
             Shape1.setVisible(false);
             Shape2.setVisible(false);
+            const forms::Canvas::Limits& limits = forms::Canvas::limits();
             forms::MsgBox(canvas::clickSizeMessage(refusal, limits.maxSide, limits.maxPixels));
             return;
         }
@@ -105,10 +115,7 @@ void FrmVodE::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, fl
     if (!cropping) {
         // The box that a click here would take; none for a size that a click refuses.
         const ClickSize size = clickSizeOf(*this);
-        const forms::Canvas::Limits& limits = forms::Canvas::limits();
-        const bool takes =
-            canvas::clickCropSizeRefusal(size.height, size.width, limits.maxSide,
-                                         limits.maxPixels) == canvas::ClickSizeRefusal::None;
+        const bool takes = clickSizeRefusal(*this, size) == canvas::ClickSizeRefusal::None;
         Shape2.setVisible(takes);
         if (takes) {
             Shape2.setLeft(X);
@@ -153,10 +160,16 @@ void FrmVodE::Form_MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, floa
                 box.Refresh();
             };
             if (!lock && !keep) {
-                picSmall.setWidth(band.width);
-                picSmall.setHeight(band.height);
-                picSmall2.setWidth(band.width);
-                picSmall2.setHeight(band.height);
+                // Width and height at once: the new width with the old height could make
+                // an image larger than a box holds, though the band's own size fits.
+                const auto takeBandSize = [&](forms::PictureBox& box) {
+                    const forms::Container& in = box.container();
+                    box.setGeometryTwips(box.leftTwips(), box.topTwips(),
+                                         in.lengthToTwipsX(band.width),
+                                         in.lengthToTwipsY(band.height));
+                };
+                takeBandSize(picSmall);
+                takeBandSize(picSmall2);
                 copyBand(picSmall);
                 copyBand(picSmall2);
             } else if (lock && !keep) {

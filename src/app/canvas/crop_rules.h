@@ -23,10 +23,12 @@ struct Band {
 // axis leaves the band as it was (its last stretched shape stays).
 Band stretchBand(const Band& band, double xs, double ys, double x, double y);
 
-// Which click-crop size (the values of TextCrop) a crop cannot take: each side at least
-// one pixel and at most the largest image side a picture box can hold, and both together
-// within the largest image it can hold. The press checks it before the crop starts, so a
-// size the material image could never take never reaches the release.
+// Which click-crop size a crop cannot take: each side at least one pixel and at most the
+// largest image side a picture box can hold, and both together within the largest image
+// it can hold. The height and width are the values of TextCrop as the material image box
+// takes them, in whole pixels (forms::Container::lengthToWholePixelsX); a side that is not
+// a number fails. The press checks it before the crop starts, so a size the material image
+// could never take never reaches the release.
 enum class ClickSizeRefusal { None, Height, Width, HeightAndWidth, Area };
 ClickSizeRefusal clickCropSizeRefusal(double height, double width, int maxSide, qint64 maxPixels);
 

@@ -167,11 +167,13 @@ TEST_F(CropTest, BandBeyondTheCanvasCopiesOnlyTheOverlap) {
 }
 
 // The click-crop sizes as typed into TextCrop(0) (height) and TextCrop(1) (width), and
-// the message that refuses them, or none where a click crops that size.
+// the message that refuses them, or none and the size in whole pixels that a click crops.
 struct ClickSizeCase {
     const char* height;
     const char* width;
     const char* refusal;
+    int takenHeight = 0;
+    int takenWidth = 0;
 };
 
 void PrintTo(const ClickSizeCase& c, std::ostream* os) {
@@ -180,71 +182,149 @@ void PrintTo(const ClickSizeCase& c, std::ostream* os) {
 
 const char* const heightRefused = "The Click-Crop height box takes a size from 1 to 32767 pixels";
 const char* const widthRefused = "The Click-Crop width box takes a size from 1 to 32767 pixels";
+const char* const areaRefused = "The Click-Crop height and width boxes take at most 67108864 "
+                                "pixels together (height times width)";
 
-class ClickSizeTest : public CropTest, public ::testing::WithParamInterface<ClickSizeCase> {};
+class ClickSizeTest : public CropTest, public ::testing::WithParamInterface<ClickSizeCase> {
+protected:
+    // A click either crops the typed size at its point, or the press shows the message and
+    // leaves the canvas, the material image, the name and what Copy puts on the clipboard as
+    // they were, with no band or click box following the pointer afterwards. The box that
+    // follows the pointer before the click shows what the click does: the size it crops, or
+    // nothing where the click is refused.
+    void clickAndCheck(const ClickSizeCase& c) {
+        drag({10, 10}, {60, 40});
+        const QImage before = material();
+        const QString name = window.textProfileName.Text();
+        window.TextCrop(0).setText(QString::fromLatin1(c.height));
+        window.TextCrop(1).setText(QString::fromLatin1(c.width));
 
-// A click either crops the typed size at its point, or the press shows the message and
-// leaves the canvas, the material image, the name and what Copy puts on the clipboard as
-// they were, with no band or click box following the pointer afterwards.
-TEST_P(ClickSizeTest, ClickCropsThatSizeOrRefusesItBeforeTheCropStarts) {
-    const ClickSizeCase c = GetParam();
-    drag({10, 10}, {60, 40});
-    const QImage before = material();
-    const QString name = window.textProfileName.Text();
-    window.TextCrop(0).setText(QString::fromLatin1(c.height));
-    window.TextCrop(1).setText(QString::fromLatin1(c.width));
-    if (c.refusal) {
-        fake.messages.expectMsgBox(QString::fromLatin1(c.refusal));
-    }
-
-    click({20, 30});
-    window.userMouseMove(0, 0, {90, 70}); // on with no button held
-    window.Command12.userClick();         // Copy
-
-    EXPECT_TRUE(fake.messages.allShown());
-    const QImage copied = fake.clipboard.picture.image();
-    if (c.refusal) {
-        EXPECT_EQ(material(), before);
-        EXPECT_EQ(copied, before);
-        EXPECT_EQ(window.textProfileName.Text().toStdString(), name.toStdString());
-        EXPECT_EQ(window.PicImage.Picture().image(), canvasImage);
-        EXPECT_EQ(window.Picture().image(), canvasImage);
-        EXPECT_FALSE(window.Shape1.Visible());
-        EXPECT_FALSE(window.Shape2.Visible());
-        return;
-    }
-    // The crop at (20, 30), black (picSmall's back colour) beyond the canvas.
-    QImage expected(QString::fromLatin1(c.width).toInt(), QString::fromLatin1(c.height).toInt(),
-                    QImage::Format_RGB32);
-    expected.fill(qRgb(0, 0, 0));
-    const QRect inside = QRect(20, 30, expected.width(), expected.height()) & canvasImage.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            expected.setPixel(x - 20, y - 30, canvasImage.pixel(x, y));
+        window.userMouseMove(0, 0, {20, 30}); // the pointer comes to the click's point
+        EXPECT_EQ(window.Shape2.Visible(), c.refusal == nullptr);
+        if (c.refusal) {
+            fake.messages.expectMsgBox(QString::fromLatin1(c.refusal));
+        } else {
+            EXPECT_EQ(window.Shape2.widget()->geometry(),
+                      QRect(20, 30, c.takenWidth, c.takenHeight));
         }
+
+        click({20, 30});
+        window.userMouseMove(0, 0, {90, 70}); // on with no button held
+        window.Command12.userClick();         // Copy
+
+        EXPECT_TRUE(fake.messages.allShown());
+        const QImage copied = fake.clipboard.picture.image();
+        if (c.refusal) {
+            EXPECT_EQ(material(), before);
+            EXPECT_EQ(copied, before);
+            EXPECT_EQ(window.textProfileName.Text().toStdString(), name.toStdString());
+            EXPECT_EQ(window.PicImage.Picture().image(), canvasImage);
+            EXPECT_EQ(window.Picture().image(), canvasImage);
+            EXPECT_FALSE(window.Shape1.Visible());
+            EXPECT_FALSE(window.Shape2.Visible());
+            return;
+        }
+        // The crop at (20, 30), black (picSmall's back colour) beyond the canvas.
+        QImage expected(c.takenWidth, c.takenHeight, QImage::Format_RGB32);
+        expected.fill(qRgb(0, 0, 0));
+        const QRect inside =
+            QRect(20, 30, expected.width(), expected.height()) & canvasImage.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                expected.setPixel(x - 20, y - 30, canvasImage.pixel(x, y));
+            }
+        }
+        EXPECT_EQ(material(), expected);
+        EXPECT_EQ(copied, expected);
+        EXPECT_NE(window.textProfileName.Text(), name);
+        EXPECT_FALSE(window.Shape1.Visible());
+        EXPECT_TRUE(window.Shape2.Visible());
     }
-    EXPECT_EQ(material(), expected);
-    EXPECT_EQ(copied, expected);
-    EXPECT_NE(window.textProfileName.Text(), name);
+};
+
+TEST_P(ClickSizeTest, ClickCropsThatSizeOrRefusesItBeforeTheCropStarts) {
+    clickAndCheck(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SizeTexts, ClickSizeTest,
     ::testing::Values(
         ClickSizeCase{"-1", "200", heightRefused}, ClickSizeCase{"0", "200", heightRefused},
-        ClickSizeCase{"1", "200", nullptr}, ClickSizeCase{"200", "200", nullptr},
-        ClickSizeCase{"32767", "200", nullptr}, ClickSizeCase{"99999", "200", heightRefused},
-        ClickSizeCase{"abc", "200", heightRefused}, ClickSizeCase{"", "200", heightRefused},
-        ClickSizeCase{"200", "-1", widthRefused}, ClickSizeCase{"200", "0", widthRefused},
-        ClickSizeCase{"200", "1", nullptr}, ClickSizeCase{"200", "32767", nullptr},
+        ClickSizeCase{"1", "200", nullptr, 1, 200}, ClickSizeCase{"200", "200", nullptr, 200, 200},
+        ClickSizeCase{"32767", "200", nullptr, 32767, 200},
+        ClickSizeCase{"99999", "200", heightRefused}, ClickSizeCase{"abc", "200", heightRefused},
+        ClickSizeCase{"", "200", heightRefused}, ClickSizeCase{"200", "-1", widthRefused},
+        ClickSizeCase{"200", "0", widthRefused}, ClickSizeCase{"200", "1", nullptr, 200, 1},
+        ClickSizeCase{"200", "32767", nullptr, 200, 32767},
         ClickSizeCase{"200", "99999", widthRefused}, ClickSizeCase{"200", "abc", widthRefused},
         ClickSizeCase{"200", "", widthRefused},
         ClickSizeCase{"-1", "abc",
                       "The Click-Crop height and width boxes take a size from 1 to 32767 pixels"},
         // Each side fits, but no picture box holds the two together.
-        ClickSizeCase{"32767", "32767",
-                      "The Click-Crop height and width boxes take at most 67108864 pixels "
-                      "together (height times width)"}));
+        ClickSizeCase{"32767", "32767", areaRefused},
+        // Fractions are taken as the boxes take them: to the nearest whole pixel, an exact
+        // half away from zero.
+        ClickSizeCase{"0.4", "200", heightRefused}, ClickSizeCase{"0.5", "200", nullptr, 1, 200},
+        ClickSizeCase{"0.6", "200", nullptr, 1, 200},
+        ClickSizeCase{"32767.4", "200", nullptr, 32767, 200},
+        ClickSizeCase{"32767.5", "200", heightRefused}, ClickSizeCase{"200", "0.4", widthRefused},
+        ClickSizeCase{"200", "0.6", nullptr, 200, 1},
+        ClickSizeCase{"200", "32767.4", nullptr, 200, 32767},
+        ClickSizeCase{"200", "32767.5", widthRefused},
+        // 8193 x 8192, over the largest image though the typed product is under it.
+        ClickSizeCase{"8192.5", "8191.5", areaRefused},
+        ClickSizeCase{"8191.5", "8192.5", areaRefused}));
+
+// The same at the area limit with a largest image of a million pixels, so that a crop of
+// the largest image stays small enough to make quickly.
+class ClickSizeAtTheAreaLimitTest : public ClickSizeTest {
+protected:
+    void SetUp() override {
+        forms::Canvas::setLimits({32767, 1000 * 1000});
+        ClickSizeTest::SetUp();
+    }
+    void TearDown() override { forms::Canvas::setLimits(savedLimits); }
+    const forms::Canvas::Limits savedLimits = forms::Canvas::limits();
+};
+
+TEST_P(ClickSizeAtTheAreaLimitTest, ClickCropsThatSizeOrRefusesItBeforeTheCropStarts) {
+    clickAndCheck(GetParam());
+}
+
+const char* const millionRefused =
+    "The Click-Crop height and width boxes take at most 1000000 pixels together (height times "
+    "width)";
+
+INSTANTIATE_TEST_SUITE_P(
+    SizeTexts, ClickSizeAtTheAreaLimitTest,
+    ::testing::Values(ClickSizeCase{"1000", "1000", nullptr, 1000, 1000},
+                      ClickSizeCase{"1001", "1000", millionRefused},
+                      // 1001 x 1000, though the typed product is under the limit.
+                      ClickSizeCase{"1000.5", "999.5", millionRefused},
+                      ClickSizeCase{"999.5", "1000.5", millionRefused},
+                      // 1000 x 1000: the largest image exactly.
+                      ClickSizeCase{"1000.4", "999.5", nullptr, 1000, 1000},
+                      ClickSizeCase{"999.5", "1000.4", nullptr, 1000, 1000}));
+
+// The material image takes the band's width and height together: a size the press takes
+// crops whatever shape the material image had, also where the new width with the old
+// height would make an image larger than any box holds.
+TEST_F(CropTest, AClickSizeThePressTakesCropsWhateverSizeTheMaterialImageHad) {
+    window.TextCrop(0).setText(QStringLiteral("32767"));
+    window.TextCrop(1).setText(QStringLiteral("1"));
+    click({20, 30});
+    ASSERT_EQ(material().size(), QSize(1, 32767));
+
+    window.TextCrop(0).setText(QStringLiteral("1"));
+    window.TextCrop(1).setText(QStringLiteral("32767"));
+    click({20, 30});
+
+    EXPECT_TRUE(fake.messages.allShown());
+    const QImage got = material();
+    ASSERT_EQ(got.size(), QSize(32767, 1));
+    EXPECT_EQ(got.copy(0, 0, 620, 1), canvasImage.copy(20, 30, 620, 1));
+    EXPECT_FALSE(window.Shape1.Visible());
+}
 
 TEST_F(CropTest, NameSuffixIsTheRoundedTimeWithoutIncrement) {
     window.ckIncrement.setValue(0);

@@ -1,4 +1,7 @@
 #include "canvas_fixture.h"
+#include "forms/user_input.h"
+
+#include <vector>
 
 namespace app::canvas::testing {
 namespace {
@@ -20,6 +23,17 @@ TEST_F(PasteTest, BitmapBecomesTheCanvasEverywhere) {
     EXPECT_EQ(window.Image1.Width(), 350);
     EXPECT_EQ(window.Image1.Height(), 300);
     EXPECT_EQ(window.Image1.Picture().image(), shot);
+}
+
+// The paste yields so that the window shows the new canvas; the user's clicks and keys
+// wait for the paste to end, so that a click on the canvas crops the pasted picture
+// afterwards instead of the half pasted one, which the paste would then cover.
+TEST_F(PasteTest, UsersInputWaitsForThePaste) {
+    std::vector<bool> held;
+    fake.events.everyTime = [&] { held.push_back(forms::HoldUserInput::active()); };
+    pasteCanvas(positionImage(320, 200));
+    EXPECT_EQ(held, std::vector<bool>{true});
+    EXPECT_FALSE(forms::HoldUserInput::active());
 }
 
 struct FitCase {

@@ -1,0 +1,112 @@
+// The user clicks the canvas while the paste is still reading a large picture from
+// another program: with real buttons on a real X server, the click must not leave the
+// crop on once the paste is over.
+
+#include "app/app_fixture.h"
+#include "app/design/design_table.h"
+#include "canvas_fixture.h"
+#include "material/material_name.h"
+#include "platform/x11/x11_test_support.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWidget>
+
+// Xlib last: its macros clash with Qt's names.
+#include "platform/x11/x11_wm_requests.h"
+#include "slow_clipboard_owner.h"
+
+namespace app::canvas::testing {
+namespace {
+
+// Runs the event loop until the condition holds or the time is up (long enough for a
+// busy machine; a passing wait returns as soon as the condition holds).
+template <class P> bool waitFor(P done, int ms = 20000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+
+QByteArray pngOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The paste reads the clipboard twice, before and after it yields; the click lands
+// during the read given by the parameter.
+class PasteClickTest : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PasteClickTest, ClickDuringTheReadLeavesNoCropOn) {
+    REQUIRE_TEST_XVFB();
+    // The real clipboard and event loop (the mouse is the X server's); the rest stays
+    // scripted.
+    forms::Services real;
+    real.clipboard = &forms::qtClipboard();
+    real.events = &forms::qtEventLoop();
+    const forms::ServicesScope scope(real);
+
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    x11test::Connection x;
+    ASSERT_TRUE(x);
+    ASSERT_TRUE(waitFor([&] { return x11test::isManaged(x.get(), w.hWnd()); }));
+    waitFor([] { return false; }, 300); // the window manager's first moves
+    w.picSmall.setAutoSize(true);
+    w.ckIncrement.setValue(1);
+    w.TextCrop(0).setText(QStringLiteral("50"));
+    w.TextCrop(1).setText(QStringLiteral("70"));
+    const QString name = w.textProfileName.Text();
+
+    const QImage shot = positionImage(2400, 1600);
+    const QPoint clickAt(120, 100); // on the canvas, in the window's pixels
+    const QPoint movedTo(230, 170);
+    SlowClipboardOwner::Options options;
+    options.png = pngOf(shot);
+    options.chunkBytes = options.png.size() / 16 + 1; // sixteen pieces and the empty end
+    options.pause = std::chrono::milliseconds(20);
+    options.clickDuringRead = GetParam();
+    options.clickAfterPieces = 3;
+    options.clickAt = w.widget()->mapToGlobal(clickAt);
+    options.thenTo = w.widget()->mapToGlobal(movedTo);
+    SlowClipboardOwner owner(options);
+    ASSERT_TRUE(owner.owning());
+
+    // The user clicks Paste.
+    Display* display = x.get();
+    const QPoint paste = w.Command5.widget()->mapToGlobal(w.Command5.widget()->rect().center());
+    XTestFakeMotionEvent(display, -1, paste.x(), paste.y(), 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+
+    ASSERT_TRUE(waitFor([&] { return owner.readsDone() >= 2; }))
+        << owner.readsBegun() << " reads begun, " << owner.readsDone() << " done";
+    ASSERT_TRUE(owner.clicked());
+    // The title follows the pointer where it went after the click.
+    const std::string hover = "Mouse-down-click or drag to sample: X: 230  Y: 170";
+    EXPECT_TRUE(waitFor([&] { return w.Caption().toStdString() == hover; }, 10000))
+        << w.Caption().toStdString();
+
+    // The crop is over: no band, and the title reads the pointer.
+    EXPECT_FALSE(w.zippo.toBool());
+    EXPECT_FALSE(w.Shape1.Visible());
+    EXPECT_EQ(w.Caption().toStdString(), hover);
+    // The click waited for the paste and cropped the pasted picture once, at its point.
+    EXPECT_TRUE(w.PicImage.Picture().image() == shot);
+    const QImage material = w.picSmall.Image().image();
+    EXPECT_TRUE(material == shot.copy(clickAt.x(), clickAt.y(), 70, 50))
+        << "the material image is " << material.width() << " x " << material.height();
+    EXPECT_EQ(w.textProfileName.Text().toStdString(),
+              material::nameWithSuffix(name, QStringLiteral("_1")).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, PasteClickTest, ::testing::Values(1, 2));
+
+} // namespace
+} // namespace app::canvas::testing
