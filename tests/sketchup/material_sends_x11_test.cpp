@@ -10,6 +10,7 @@
 #include "sketchup/console_service.h"
 #include "sketchup/ruby_statements.h"
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 #include <utility>
@@ -65,10 +66,10 @@ protected:
         window.textProfileName.setText(QString::fromStdString(name));
     }
     // Runs `act` in the middle of the material's line, once the console has run the
-    // opening block.
+    // lines before it.
     void inTheMaterialLine(std::function<void()> act) {
         hooked.midLine = [this, act = std::move(act)] {
-            ASSERT_TRUE(x11test::waitUntil([&] { return lines().size() >= 3; }, 10s));
+            ASSERT_TRUE(x11test::waitUntil([&] { return lines().size() >= materialLine(); }, 10s));
             act();
         };
     }
@@ -77,6 +78,17 @@ protected:
         return standin::lineRecords(
             sketchup::openingBlock() +
             sketchup::addBlock(name, window.PubPath.toText().toStdString()));
+    }
+
+    // The index of the material's line among the send's lines: the number of lines the
+    // console runs before it.
+    std::size_t materialLine() const {
+        const std::vector<Record> whole = sendLines();
+        return std::size_t(std::find_if(whole.begin(), whole.end(),
+                                        [&](const Record& line) {
+                                            return line.value.find(name) != std::string::npos;
+                                        }) -
+                           whole.begin());
     }
 
     const std::string name = "Brick_" + std::string(3794, 'N');
@@ -114,18 +126,21 @@ TEST_F(MaterialSendsX11, AWindowThatTakesTheFocusMidLineStopsTheSendAndTheNextSe
     const std::vector<Record> effects = waitForEffects(3);
     const std::vector<Record> whole = sendLines();
     const std::vector<Record> got = lines();
-    ASSERT_EQ(got.size(), 4 + whole.size());
-    EXPECT_EQ(std::vector<Record>(got.begin(), got.begin() + 3),
-              std::vector<Record>(whole.begin(), whole.begin() + 3));
-    const std::string& cut = got[3].value;
+    const std::ptrdiff_t before = std::ptrdiff_t(materialLine());
+    ASSERT_LT(std::size_t(before), whole.size());
+    ASSERT_EQ(got.size(), std::size_t(before) + 1 + whole.size());
+    EXPECT_EQ(std::vector<Record>(got.begin(), got.begin() + before),
+              std::vector<Record>(whole.begin(), whole.begin() + before));
+    const std::string& cut = got[std::size_t(before)].value;
+    const std::string& material = whole[std::size_t(before)].value;
     EXPECT_FALSE(cut.empty());
-    EXPECT_LT(cut.size(), whole[3].value.size());
-    EXPECT_EQ(whole[3].value.compare(0, cut.size(), cut), 0) << cut.substr(0, 80);
-    EXPECT_EQ(std::vector<Record>(got.begin() + 4, got.end()), whole);
+    EXPECT_LT(cut.size(), material.size());
+    EXPECT_EQ(material.compare(0, cut.size(), cut), 0) << cut.substr(0, 80);
+    EXPECT_EQ(std::vector<Record>(got.begin() + before + 1, got.end()), whole);
     ASSERT_EQ(effects.size(), 3u);
     EXPECT_EQ(effects[0].kind, "error");
     const std::vector<Record> added = {{"add", name},
-                                       {"texture", window.PubPath.toText().toStdString()}};
+                                       {"texture", window.PubPath.toText().toStdString(), name}};
     EXPECT_EQ(std::vector<Record>(effects.begin() + 1, effects.end()), added);
     EXPECT_EQ(otherKeysText(), "");
 }
@@ -136,7 +151,7 @@ TEST_F(MaterialSendsX11, AConsoleClosedMidSendStopsTheSendWithAMessage) {
     inTheMaterialLine([this] { m_console.stop(); });
     window.Command6_Click();
     EXPECT_TRUE(fake.messages.allShown());
-    EXPECT_EQ(lines().size(), 3u);
+    EXPECT_EQ(lines().size(), materialLine());
     EXPECT_EQ(standin::effects(standin::readRecords(records())), std::vector<Record>{});
 }
 
