@@ -7,17 +7,21 @@
 #include "sketchup/ruby_statements.h"
 
 #include <iostream>
+#include <string_view>
 
 extern "C" {
 #include <xdo.h>
 }
 
-// The libxdo handles this test program starts and frees: it is linked with
-// --wrap=xdo_new_with_opened_display and --wrap=xdo_free, so that the typer's calls of
-// libxdo come through these two first.
+// The libxdo handles this test program starts and frees, and Returns that fail: it is
+// linked with --wrap=xdo_new_with_opened_display, --wrap=xdo_free and
+// --wrap=xdo_send_keysequence_window, so that the typer's calls of libxdo come through
+// these first.
 namespace {
 int xdoHandlesStarted = 0;
 int xdoHandlesFreed = 0;
+// The number of Return keys still to fail, typing nothing, as a key that cannot be typed.
+int returnsToFail = 0;
 } // namespace
 
 extern "C" {
@@ -37,6 +41,18 @@ void __wrap_xdo_free(xdo_t* xdo) {
         ++xdoHandlesFreed;
     }
     __real_xdo_free(xdo);
+}
+
+int __real_xdo_send_keysequence_window(const xdo_t* xdo, Window window, const char* keys,
+                                       useconds_t delay);
+
+int __wrap_xdo_send_keysequence_window(const xdo_t* xdo, Window window, const char* keys,
+                                       useconds_t delay) {
+    if (returnsToFail > 0 && std::string_view(keys) == "Return") {
+        --returnsToFail;
+        return 1;
+    }
+    return __real_xdo_send_keysequence_window(xdo, window, keys, delay);
 }
 }
 
@@ -152,6 +168,41 @@ TEST_F(X11Console, AWindowThatTakesTheFocusReceivesNoKeystroke) {
     auto lines = standin::readRecords(records());
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], standin::lineRecords(sketchup::openingBlock())[0]);
+}
+
+// A send cut short leaves the start of a line in the console, which the next activation
+// ends with a Return. When that Return cannot be typed, nothing of the new send has
+// reached the console: the activation fails as for a console that cannot be reached
+// (error 5), not as a send cut short. A later send ends the line and arrives whole.
+TEST_F(X11Console, AReturnThatCannotEndACutLineIsTheConsoleNotReached) {
+    startConsole();
+    X11ConsoleTyper typer;
+    typer.activate();
+    typer.type(sketchup::openingBlock());
+    const std::string cut = "(material = materials.add \"Art"; // a send cut short here
+    typer.type(cut);
+
+    returnsToFail = 1;
+    try {
+        sketchup::sendNewMaterial(typer, "Art_12", "/tmp/Art_12.jpg", std::nullopt);
+        FAIL() << "no error";
+    } catch (const SendError& e) {
+        EXPECT_EQ(e.number, platform::sendErr::consoleNotActivated) << e.description;
+    }
+    EXPECT_EQ(returnsToFail, 0); // the Return was tried
+    returnsToFail = 0;
+
+    sketchup::sendNewMaterial(typer, "Art_12", "/tmp/Art_12.jpg", std::nullopt);
+    const std::vector<Record> expected = {
+        {"error", ""}, {"add", "Art_12"}, {"texture", "/tmp/Art_12.jpg", "Art_12"}};
+    std::vector<Record> effects = waitForEffects(expected.size());
+    ASSERT_EQ(effects.size(), expected.size());
+    effects[0].value.clear(); // the syntax error's text is Ruby's
+    EXPECT_EQ(effects, expected);
+    // The cut line ran alone, then the whole send.
+    EXPECT_EQ(lines(), standin::lineRecords(sketchup::openingBlock() + cut + "\r" +
+                                            sketchup::openingBlock() +
+                                            sketchup::addBlock("Art_12", "/tmp/Art_12.jpg")));
 }
 
 // libxdo loses a little memory for good with every handle it starts: a typer starts one
