@@ -20,10 +20,16 @@ void appendHexByte(std::string& out, unsigned char byte) {
     out += digits[byte & 0x0f];
 }
 
-void appendCodePoint(std::string& out, std::uint32_t codePoint) {
+// Appends the code point as a \u{...} escape; with `joinPrevious`, into the escape that
+// `out` ends with ("\u{42f}" becomes "\u{42f 42f}"), which Ruby reads as both.
+void appendCodePoint(std::string& out, std::uint32_t codePoint, bool joinPrevious) {
     char buffer[16];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, codePoint, 16);
-    out += "\\u{";
+    if (joinPrevious) {
+        out.back() = ' ';
+    } else {
+        out += "\\u{";
+    }
     out.append(buffer, result.ptr);
     out += '}';
 }
@@ -66,23 +72,24 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, std::uint32_t& code
     return length;
 }
 
-// A statement typed so that no start of it runs (see the header): between parentheses.
-std::string wholeOrNothing(std::string_view statement) {
-    std::string line;
-    line.reserve(statement.size() + 2);
-    line += '(';
-    line += statement;
-    line += ')';
-    return line;
-}
-
-std::string joinLines(std::initializer_list<std::string_view> lines) {
+// The statements as console lines: each between parentheses, so that no start of a line
+// short of its closing one can run (see the header), and ended by a Return.
+std::string statementLines(std::initializer_list<std::string_view> statements) {
     std::string block;
-    for (auto line : lines) {
-        block += line;
+    for (auto statement : statements) {
+        block += '(';
+        block += statement;
+        block += ')';
         block += lineEnd;
     }
     return block;
+}
+
+// Sets `variable` to nil, so that a line after it that acts on the variable fails when
+// the line that should have set it failed, instead of acting on what an earlier send
+// left there.
+std::string resetStatement(std::string_view variable) {
+    return std::string(variable) + " = nil";
 }
 
 } // namespace
@@ -91,9 +98,12 @@ std::string rubyStringLiteral(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
     out += '"';
+    // The escape `out` ends with takes the next code point too.
+    bool inCodePoints = false;
     for (std::size_t i = 0; i < text.size();) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
+            inCodePoints = false;
             char next = i + 1 < text.size() ? text[i + 1] : '\0';
             switch (c) {
             case '\\':
@@ -130,9 +140,11 @@ std::string rubyStringLiteral(std::string_view text) {
         if (length == 0) {
             // A byte of a file name that is not UTF-8: keep the byte itself.
             appendHexByte(out, c);
+            inCodePoints = false;
             ++i;
         } else {
-            appendCodePoint(out, codePoint);
+            appendCodePoint(out, codePoint, inCodePoints);
+            inCodePoints = true;
             i += length;
         }
     }
@@ -141,25 +153,27 @@ std::string rubyStringLiteral(std::string_view text) {
 }
 
 std::string openingBlock() {
-    return joinLines(
+    return statementLines(
         {"model = Sketchup::active_model", "model.entities.count", "materials = model.materials"});
 }
 
 std::string addBlock(std::string_view name, std::string_view path) {
-    return joinLines({wholeOrNothing("material = materials.add " + rubyStringLiteral(name)),
-                      "material.texture = " + rubyStringLiteral(path)});
+    return statementLines({resetStatement("material"),
+                           "material = materials.add " + rubyStringLiteral(name),
+                           "material.texture = " + rubyStringLiteral(path)});
 }
 
 std::string lookUpBlock(std::string_view name) {
     if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
         name = name.substr(1, name.size() - 2);
     }
-    return joinLines(
-        {"material = Sketchup.active_model.materials[" + rubyStringLiteral(name) + "]"});
+    return statementLines(
+        {resetStatement("material"),
+         "material = Sketchup.active_model.materials[" + rubyStringLiteral(name) + "]"});
 }
 
 std::string textureBlock(std::string_view path) {
-    return joinLines({"material.texture = " + rubyStringLiteral(path)});
+    return statementLines({"material.texture = " + rubyStringLiteral(path)});
 }
 
 std::string sizeBlock(double size) {
@@ -167,7 +181,7 @@ std::string sizeBlock(double size) {
     if (!text) {
         throw platform::SendError(platform::sendErr::overflow, "Overflow");
     }
-    return joinLines({wholeOrNothing("material.texture.size=" + *text)});
+    return statementLines({"material.texture.size=" + *text});
 }
 
 std::string colourText(std::uint32_t colour) {
@@ -229,12 +243,12 @@ std::optional<std::string> plainColourTriple(std::string_view text) {
 
 std::string colouredFaceBlock(std::string_view slotText) {
     const std::string colour = plainColourTriple(slotText).value_or(rubyStringLiteral(slotText));
-    return joinLines({"model = Sketchup::active_model", "model.entities.count", "pt1 = [1,1,0]",
-                      "pt2 = [2,1,0]", "pt3 = [2,2,0]", "pt4 = [1,2,0]",
-                      "entities = model.entities",
-                      wholeOrNothing("new_face = entities.add_face pt1, pt2, pt3, pt4"),
-                      wholeOrNothing("new_face.material = Sketchup::Color.new " + colour),
-                      wholeOrNothing("new_face.back_material = " + colour)});
+    return statementLines({"model = Sketchup::active_model", "model.entities.count",
+                           "pt1 = [1,1,0]", "pt2 = [2,1,0]", "pt3 = [2,2,0]", "pt4 = [1,2,0]",
+                           "entities = model.entities", resetStatement("new_face"),
+                           "new_face = entities.add_face pt1, pt2, pt3, pt4",
+                           "new_face.material = Sketchup::Color.new " + colour,
+                           "new_face.back_material = " + colour});
 }
 
 double textureSize(std::string_view sizeText, bool inches, bool feet, bool metres) {

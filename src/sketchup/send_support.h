@@ -31,11 +31,11 @@ inline std::optional<sketchup::SizeRequest> readSizeRequest(const FrmVodE& w,
                                  w.optUnits(2).Value()};
 }
 
-// What a send that failed tells the user. The console missing (error 5): nothing was
-// typed. A send cut short by the console (focus lost, window gone, a key not typed):
-// what was typed before stays typed, so SketchUp may hold part of it, a material
-// without its texture for one. Any other failure (a size that overflows) ends the send
-// after whole statements, silently.
+// What a send that failed tells the user. The console not reached (error 5: missing,
+// never given the focus, or its unfinished line could not be ended): nothing was typed. A send cut
+// short by the console (focus lost, window gone, a key not typed): what was typed before stays
+// typed, so SketchUp may hold part of it, a material without its texture for one. Any other failure
+// (a size that overflows) ends the send after whole statements, silently.
 inline void tellSendFailure(const platform::SendError& e) {
     switch (e.number) {
     case platform::sendErr::consoleNotActivated:

@@ -14,10 +14,12 @@ rarevo_test(rarevo_x11_test
     LIBS rarevo_x11 rarevo_rubyscript
     X11 LEAKS)
 add_dependencies(rarevo_x11_test rarevo_window_standin rarevo_focus_thief)
-# The console test counts the libxdo handles the typer starts and frees.
+# The console test counts the libxdo handles the typer starts and frees, and makes
+# Return keys fail.
 target_include_directories(rarevo_x11_test PRIVATE ${RAREVO_XDO_INCLUDE_DIR})
 target_link_options(rarevo_x11_test PRIVATE
-    -Wl,--wrap=xdo_new_with_opened_display -Wl,--wrap=xdo_free)
+    -Wl,--wrap=xdo_new_with_opened_display -Wl,--wrap=xdo_free
+    -Wl,--wrap=xdo_send_keysequence_window)
 target_compile_definitions(rarevo_x11_test PRIVATE
     RAREVO_STANDIN_RB="${PROJECT_SOURCE_DIR}/tests/sketchup/sketchup_standin.rb"
     RAREVO_WINDOW_STANDIN="$<TARGET_FILE:rarevo_window_standin>"

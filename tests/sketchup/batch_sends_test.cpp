@@ -25,8 +25,8 @@ namespace {
 using app::FrmVodE;
 using standin::Record;
 
-const std::string opening =
-    "model = Sketchup::active_model\rmodel.entities.count\rmaterials = model.materials\r";
+const std::string opening = "(model = Sketchup::active_model)\r(model.entities.count)\r"
+                            "(materials = model.materials)\r";
 const QString selectDirectory =
     QStringLiteral("Select image directory before sending materials to SketchUp");
 const QString sendStopped = QStringLiteral(
@@ -34,7 +34,8 @@ const QString sendStopped = QStringLiteral(
     "key could not be typed. SketchUp may hold part of the send.");
 
 std::string addLines(const std::string& quotedName, const std::string& quotedPath) {
-    return "(material = materials.add " + quotedName + ")\rmaterial.texture = " + quotedPath + "\r";
+    return "(material = nil)\r(material = materials.add " + quotedName +
+           ")\r(material.texture = " + quotedPath + ")\r";
 }
 
 class BatchSends : public ::testing::Test {
@@ -172,8 +173,8 @@ TEST_F(BatchSends, SuperBatchSendsEachEntryAsItsOwnPathWithTheSizeAfterThePause)
     const char* names[] = {"Wood \"oak\"", "#{`touch x`}.", "wood", ""};
     for (int i = 0; i < 4; ++i) {
         expected.push_back({"add", names[i]});
-        expected.push_back({"texture", entries[i].toStdString()});
-        expected.push_back({"size", "196.85"});
+        expected.push_back({"texture", entries[i].toStdString(), names[i]});
+        expected.push_back({"size", "196.85", names[i]});
     }
     EXPECT_EQ(standin::effects(standin::runTyped(console.typed())), expected);
 }

@@ -84,7 +84,7 @@ TEST_F(BatchX11, AHundredFileBatchArrivesWithEveryLineExact) {
     std::vector<Record> expected;
     for (int i = 0; i < 100; ++i) {
         expected.push_back({"add", nameOf(i)});
-        expected.push_back({"texture", paths[std::size_t(i)]});
+        expected.push_back({"texture", paths[std::size_t(i)], nameOf(i)});
     }
     EXPECT_EQ(standin::effects(standin::readRecords(records())), expected);
     EXPECT_EQ(window.Label8(1).Caption(), QStringLiteral("Sent: 100"));
@@ -110,8 +110,10 @@ TEST_F(BatchX11, AWindowThatTakesTheFocusMidBatchReceivesNoKeystroke) {
 
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(otherKeysText(), "");
-    const std::vector<Record> expected = {
-        {"add", nameOf(0)}, {"texture", paths[0]}, {"add", nameOf(1)}, {"texture", paths[1]}};
+    const std::vector<Record> expected = {{"add", nameOf(0)},
+                                          {"texture", paths[0], nameOf(0)},
+                                          {"add", nameOf(1)},
+                                          {"texture", paths[1], nameOf(1)}};
     EXPECT_EQ(waitForEffects(4), expected);
     // The batch ended there and said so, with the count of the materials sent.
     EXPECT_EQ(window.Label8(1).Caption(), QStringLiteral("Sent: 2"));

@@ -3,9 +3,11 @@
 #include "sketchup/ruby_statements.h"
 #include "sketchup/standin_records.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -15,8 +17,8 @@ using platform::SendError;
 using sketchup::SizeRequest;
 using standin::Record;
 
-const std::string opening =
-    "model = Sketchup::active_model\rmodel.entities.count\rmaterials = model.materials\r";
+const std::string opening = "(model = Sketchup::active_model)\r(model.entities.count)\r"
+                            "(materials = model.materials)\r";
 
 TEST(ConsoleSends, NewMaterialTypesTheOpeningAndAddBlocksAfterOneActivation) {
     RecordingConsoleTyper console;
@@ -24,8 +26,8 @@ TEST(ConsoleSends, NewMaterialTypesTheOpeningAndAddBlocksAfterOneActivation) {
     EXPECT_EQ(console.activations, 1);
     ASSERT_EQ(console.blocks.size(), 2u);
     EXPECT_EQ(console.blocks[0], opening);
-    EXPECT_EQ(console.blocks[1], "(material = materials.add \"Art_12\")\r"
-                                 R"(material.texture = "C:\\Lib\\Art\\Art_12.jpg")"
+    EXPECT_EQ(console.blocks[1], "(material = nil)\r(material = materials.add \"Art_12\")\r"
+                                 R"((material.texture = "C:\\Lib\\Art\\Art_12.jpg"))"
                                  "\r");
 }
 
@@ -59,21 +61,24 @@ TEST(ConsoleSends, NewTextureLooksUpTheMaterialThenSetsTheTexture) {
     EXPECT_EQ(console.activations, 1);
     ASSERT_EQ(console.blocks.size(), 3u);
     EXPECT_EQ(console.blocks[0], opening);
-    EXPECT_EQ(console.blocks[1], "material = Sketchup.active_model.materials[\"Brick_4\"]\r");
-    EXPECT_EQ(console.blocks[2], "material.texture = \"/lib/Bio/moss.jpg\"\r");
+    EXPECT_EQ(console.blocks[1],
+              "(material = nil)\r(material = Sketchup.active_model.materials[\"Brick_4\"])\r");
+    EXPECT_EQ(console.blocks[2], "(material.texture = \"/lib/Bio/moss.jpg\")\r");
 }
 
 TEST(ConsoleSends, EdgeNamesOfTheNameBox) {
     // Blanks only: a material with the empty name.
     RecordingConsoleTyper blanks;
     sketchup::sendNewMaterial(blanks, "   ", "/a.jpg", std::nullopt);
-    EXPECT_EQ(blanks.blocks.at(1),
-              "(material = materials.add \"\")\rmaterial.texture = \"/a.jpg\"\r");
+    EXPECT_EQ(
+        blanks.blocks.at(1),
+        "(material = nil)\r(material = materials.add \"\")\r(material.texture = \"/a.jpg\")\r");
     // The placeholder left in place looks up "EnterMaterialName".
     RecordingConsoleTyper placeholder;
     sketchup::sendNewTexture(placeholder, "\"EnterMaterialName\"", "/a.jpg", std::nullopt);
-    EXPECT_EQ(placeholder.blocks.at(1),
-              "material = Sketchup.active_model.materials[\"EnterMaterialName\"]\r");
+    EXPECT_EQ(
+        placeholder.blocks.at(1),
+        "(material = nil)\r(material = Sketchup.active_model.materials[\"EnterMaterialName\"])\r");
 }
 
 TEST(ConsoleSends, NoConsoleIsErrorFiveAndNothingIsTyped) {
@@ -106,9 +111,12 @@ TEST(ConsoleSends, LostFocusEndsTheSendBeforeTheNextBlock) {
 // console; the next send ends it with a Return, so that it runs on its own. Every such
 // start of every line a send types, run after the whole lines before it (as the
 // console would have run them), must do nothing: no call that reaches the model, no
-// file written. Only the whole line may act.
+// variable of the console bound to another value, no file written. Only the whole line
+// may act.
 TEST(ConsoleSends, EveryCutOfALineDoesNothingWhenItRunsAlone) {
-    const std::string marker = "/tmp/rarevo-cut-wrote";
+    const standin::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string marker = (dir.path() / "cut-wrote").string();
     const std::string writeMarker = "File.write(\"" + marker + "\", \"\")";
     const std::string path = "/home/ana/Support/Materials/Art/Art_12.jpg";
     const std::string hostileName = "x\"; " + writeMarker + "; \"x";
@@ -145,7 +153,6 @@ TEST(ConsoleSends, EveryCutOfALineDoesNothingWhenItRunsAlone) {
          [&](ConsoleTyper& c) { sketchup::sendColouredFace(c, "0,0,0; " + writeMarker); }},
         {"empty colour slot", [](ConsoleTyper& c) { sketchup::sendColouredFace(c, ""); }},
     };
-    std::filesystem::remove(marker);
     for (const auto& send : sends) {
         RecordingConsoleTyper console;
         send.type(console);
@@ -186,10 +193,114 @@ TEST(ConsoleSends, EveryCutOfALineDoesNothingWhenItRunsAlone) {
             }
         }
         EXPECT_EQ(ran, run.size()) << send.what;
+        std::string acted;
+        for (const std::string& cut : harmful) {
+            acted += "\n  " + cut;
+        }
         EXPECT_TRUE(harmful.empty())
-            << send.what << ": " << harmful.size() << " cuts acted, the first: " << harmful.front();
+            << send.what << ": " << harmful.size() << " cuts acted:" << acted;
     }
     EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+// A whole line may fail in the console too: a terminal keeps only the first 4,095
+// characters of a line (the cut line is then a syntax error), and SketchUp may refuse a
+// statement. The line that adds, looks up or draws what a send works on may fail so;
+// the lines after it must then fail as well, never act on the material or the face an
+// earlier send left in the console's variables. Each case runs, in one console, a
+// material and a face sent whole, then the send whose line fails.
+TEST(ConsoleSends, ALineThatFailsInTheConsoleLeavesWhatEarlierSendsMadeAlone) {
+    constexpr std::size_t terminalLine = 4095;
+    std::string cyrillic; // 1,100 x "Я": too long for a terminal's line even when escaped
+    for (int i = 0; i < 1100; ++i) {
+        cyrillic += "\xd0\xaf";
+    }
+    const std::string longName = "Brick_" + std::string(5000, 'N');
+    const SizeRequest size{"5"};
+    struct Case {
+        const char* what;
+        std::function<void(ConsoleTyper&)> type;
+        // The line that fails: the first one holding this text.
+        const char* failing;
+        bool cut; // cut by the terminal, else it raises
+    } cases[] = {
+        {"new material, its add line cut",
+         [&](ConsoleTyper& c) { sketchup::sendNewMaterial(c, cyrillic, "/lib/Brick.jpg", size); },
+         "materials.add", true},
+        {"new material, its add line raising",
+         [&](ConsoleTyper& c) { sketchup::sendNewMaterial(c, "Brick", "/lib/Brick.jpg", size); },
+         "materials.add", false},
+        {"new texture, its look-up cut",
+         [&](ConsoleTyper& c) {
+             sketchup::sendNewTexture(c, "\"" + longName + "\"", "/lib/Brick.jpg", size);
+         },
+         "materials[", true},
+        {"new texture, its look-up raising",
+         [&](ConsoleTyper& c) { sketchup::sendNewTexture(c, "\"Brick\"", "/lib/Brick.jpg", size); },
+         "materials[", false},
+        {"file of a batch, its add line raising",
+         [&](ConsoleTyper& c) {
+             c.activate();
+             sketchup::typeNewMaterial(c, "Brick", "/lib/Brick.jpg");
+             sketchup::typeSizeIfAsked(c, size);
+         },
+         "materials.add", false},
+        {"coloured face, its face line raising",
+         [](ConsoleTyper& c) { sketchup::sendColouredFace(c, "255,128,0"); }, "add_face", false},
+    };
+
+    RecordingConsoleTyper earlier;
+    sketchup::sendNewMaterial(earlier, "Wood", "/lib/Wood.jpg", SizeRequest{"2"});
+    sketchup::sendColouredFace(earlier, "10,20,30");
+    const std::size_t earlierLines = standin::lineRecords(earlier.typed()).size();
+    const std::string square = "[[1, 1, 0], [2, 1, 0], [2, 2, 0], [1, 2, 0]]";
+    const std::vector<Record> earlierEffects = {
+        {"add", "Wood"},
+        {"texture", "/lib/Wood.jpg", "Wood"},
+        {"size", "2", "Wood"},
+        {"face", square},
+        {"color", "[10, 20, 30]"},
+        {"front", "[10, 20, 30]", "face 1"},
+        {"back", "[10, 20, 30]", "face 1"},
+    };
+
+    for (const auto& c : cases) {
+        RecordingConsoleTyper send;
+        c.type(send);
+        const std::vector<Record> lines = standin::lineRecords(send.typed());
+        const auto failing = std::find_if(lines.begin(), lines.end(), [&](const Record& line) {
+            return line.value.find(c.failing) != std::string::npos;
+        });
+        ASSERT_NE(failing, lines.end()) << c.what;
+        const std::size_t failingIndex = std::size_t(failing - lines.begin());
+        standin::ConsoleFaults faults{terminalLine, 0};
+        if (c.cut) {
+            ASSERT_GT(failing->value.size(), terminalLine) << c.what;
+        } else {
+            faults.failLine = earlierLines + failingIndex + 1;
+        }
+
+        const std::vector<Record> records =
+            standin::runTyped(earlier.typed() + send.typed(), faults);
+        // The records of the earlier sends, and those of the failing one.
+        std::size_t ran = 0;
+        const auto split = std::find_if(records.begin(), records.end(), [&](const Record& r) {
+            return r.kind == "line" && ++ran > earlierLines;
+        });
+        EXPECT_EQ(standin::effects(std::vector<Record>(records.begin(), split)), earlierEffects)
+            << c.what;
+        const std::vector<Record> effects =
+            standin::effects(std::vector<Record>(split, records.end()));
+        // The failing line and every line after it failed, and nothing reached the model
+        // (a colour made for a face that is not there changes nothing).
+        std::vector<Record> acted;
+        std::copy_if(effects.begin(), effects.end(), std::back_inserter(acted),
+                     [](const Record& r) { return r.kind != "error" && r.kind != "color"; });
+        EXPECT_EQ(acted, std::vector<Record>{}) << c.what;
+        const auto failed = std::count_if(effects.begin(), effects.end(),
+                                          [](const Record& r) { return r.kind == "error"; });
+        EXPECT_EQ(std::size_t(failed), lines.size() - failingIndex) << c.what;
+    }
 }
 
 TEST(ConsoleSends, SizeOverflowEndsTheSendAfterTheAddBlock) {
@@ -225,11 +336,14 @@ TEST(ConsoleSends, ColouredFaceIsOneBlockAfterOneActivation) {
 }
 
 TEST(ConsoleSends, HostileNamesAndPathsArriveAsLiteralStrings) {
+    const standin::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string marker = (dir.path() / "pwned").string();
     const std::vector<std::string> texts = {
         "quote\"inside",
         "ends with backslash\\",
         "#{1+1}",
-        "x\"; system(\"touch /tmp/rarevo-pwned\"); \"x",
+        "x\"; system(\"touch " + marker + "\"); \"x",
         "tilde~",
         "plus+",
         "percent%",
@@ -239,18 +353,18 @@ TEST(ConsoleSends, HostileNamesAndPathsArriveAsLiteralStrings) {
         "Mat\xc3\xa9riau \xe6\x9c\xa8",
         "/home/ana/Lib/Art/x~y+z%(1){2}.jpg",
     };
-    std::filesystem::remove("/tmp/rarevo-pwned");
     for (const auto& name : texts) {
         const std::string& path = name; // the same hostile text as a path
         RecordingConsoleTyper console;
         sketchup::sendNewMaterial(console, name, path, SizeRequest{"2.5", false, true, false});
         sketchup::sendNewTexture(console, name, path, SizeRequest{"5", false, false, true});
         auto effects = standin::effects(standin::runTyped(console.typed()));
-        std::vector<Record> expected = {{"add", name},    {"texture", path}, {"size", "30"},
-                                        {"lookup", name}, {"texture", path}, {"size", "196.85"}};
+        std::vector<Record> expected = {{"add", name},           {"texture", path, name},
+                                        {"size", "30", name},    {"lookup", name},
+                                        {"texture", path, name}, {"size", "196.85", name}};
         EXPECT_EQ(effects, expected) << name;
     }
-    EXPECT_FALSE(std::filesystem::exists("/tmp/rarevo-pwned"));
+    EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 } // namespace

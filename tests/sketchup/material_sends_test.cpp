@@ -14,8 +14,8 @@ namespace {
 
 using app::FrmVodE;
 
-const std::string opening =
-    "model = Sketchup::active_model\rmodel.entities.count\rmaterials = model.materials\r";
+const std::string opening = "(model = Sketchup::active_model)\r(model.entities.count)\r"
+                            "(materials = model.materials)\r";
 const QString sendStopped = QStringLiteral(
     "The send to SketchUp stopped: the Ruby Console lost the keyboard focus or was closed, or a "
     "key could not be typed. SketchUp may hold part of the send.");
@@ -106,8 +106,9 @@ TEST_F(MaterialSends, AfterAFailedCheckASecondClickSendsThePlaceholderName) {
     EXPECT_TRUE(console.blocks.empty());
     window.Command6.userClick();
     ASSERT_EQ(console.blocks.size(), 2u);
-    EXPECT_EQ(console.blocks[1], "(material = materials.add \"Enter Image Name\")\r"
-                                 "material.texture = \"/lib/a.jpg\"\r");
+    EXPECT_EQ(console.blocks[1],
+              "(material = nil)\r(material = materials.add \"Enter Image Name\")\r"
+              "(material.texture = \"/lib/a.jpg\")\r");
 }
 
 TEST_F(MaterialSends, SendButtonAddsTheMaterialWithItsSize) {
@@ -122,8 +123,8 @@ TEST_F(MaterialSends, SendButtonAddsTheMaterialWithItsSize) {
     ASSERT_EQ(console.blocks.size(), 3u);
     EXPECT_EQ(console.blocks[0], opening);
     EXPECT_EQ(console.blocks[1],
-              "(material = materials.add \"Art_12\")\r"
-              "material.texture = \"/home/ana/Support/Materials/Art/Art_12.jpg\"\r");
+              "(material = nil)\r(material = materials.add \"Art_12\")\r"
+              "(material.texture = \"/home/ana/Support/Materials/Art/Art_12.jpg\")\r");
     EXPECT_EQ(console.blocks[2], "(material.texture.size=30)\r");
 }
 
@@ -136,8 +137,9 @@ TEST_F(MaterialSends, ReTextureButtonLooksUpTheQuotedName) {
     window.optUnits(2).setValue(true);
     window.Command7_Click();
     ASSERT_EQ(console.blocks.size(), 4u);
-    EXPECT_EQ(console.blocks[1], "material = Sketchup.active_model.materials[\"Brick_4\"]\r");
-    EXPECT_EQ(console.blocks[2], "material.texture = \"/lib/Bio/moss.jpg\"\r");
+    EXPECT_EQ(console.blocks[1],
+              "(material = nil)\r(material = Sketchup.active_model.materials[\"Brick_4\"])\r");
+    EXPECT_EQ(console.blocks[2], "(material.texture = \"/lib/Bio/moss.jpg\")\r");
     EXPECT_EQ(console.blocks[3], "(material.texture.size=196.85)\r");
 }
 
@@ -199,7 +201,8 @@ TEST_F(MaterialSends, ModeToggleSwitchesButtonsNameBoxAndTooltip) {
     window.PubPath = QStringLiteral("/lib/a.jpg");
     window.Command7.userClick();
     ASSERT_EQ(console.blocks.size(), 3u);
-    EXPECT_EQ(console.blocks[1], "material = Sketchup.active_model.materials[\"\"]\r");
+    EXPECT_EQ(console.blocks[1],
+              "(material = nil)\r(material = Sketchup.active_model.materials[\"\"])\r");
 
     window.cmdReMat.userClick();
     EXPECT_FALSE(window.Command7.Visible());

@@ -10,9 +10,36 @@
 #include "sketchup/console_service.h"
 #include "sketchup/ruby_statements.h"
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 #include <thread>
 #include <utility>
+
+extern "C" {
+#include <xdo.h>
+}
+
+// Return keys that fail: this test program is linked with
+// --wrap=xdo_send_keysequence_window, so that the typer's Return keys come through here.
+namespace {
+// The number of Return keys still to fail, typing nothing, as a key that cannot be typed.
+int returnsToFail = 0;
+} // namespace
+
+extern "C" {
+int __real_xdo_send_keysequence_window(const xdo_t* xdo, Window window, const char* keys,
+                                       useconds_t delay);
+
+int __wrap_xdo_send_keysequence_window(const xdo_t* xdo, Window window, const char* keys,
+                                       useconds_t delay) {
+    if (returnsToFail > 0 && std::string_view(keys) == "Return") {
+        --returnsToFail;
+        return 1;
+    }
+    return __real_xdo_send_keysequence_window(xdo, window, keys, delay);
+}
+}
 
 namespace {
 
@@ -23,6 +50,7 @@ using standin::Record;
 const QString sendStopped = QStringLiteral(
     "The send to SketchUp stopped: the Ruby Console lost the keyboard focus or was closed, or a "
     "key could not be typed. SketchUp may hold part of the send.");
+const QString consoleNotVisible = QStringLiteral("Make sure the Ruby Console is visible");
 
 // The real typer, which types the block holding the material's long line in two pieces
 // and runs `midLine` between them: the line is then typed in part, however fast the typer
@@ -64,11 +92,36 @@ protected:
         window.PubPath = QString::fromStdString(image.string());
         window.textProfileName.setText(QString::fromStdString(name));
     }
+
+    // Sends the material while another window takes the focus in the middle of the
+    // material's line: the send stops with its message and leaves that line cut short.
+    void sendCutShort() {
+        startConsole();
+        startOtherWindow();
+        // The window manager gives a new window the focus; let that happen first.
+        focusOther();
+
+        fake.messages.expectMsgBox(sendStopped);
+        // In the middle of the material's line the other window takes the focus, as a click
+        // on it would, but straight through the server.
+        const Window other = platform::x11::findTopLevelByTitle(m_display, "Other Window");
+        ASSERT_NE(other, None);
+        inTheMaterialLine([this, other] {
+            XSetInputFocus(m_display, other, RevertToParent, CurrentTime);
+            XSync(m_display, False);
+        });
+        window.Command6_Click();
+        EXPECT_TRUE(fake.messages.allShown());
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(otherKeysText(), "");
+        EXPECT_EQ(standin::effects(standin::readRecords(records())), std::vector<Record>{});
+    }
+
     // Runs `act` in the middle of the material's line, once the console has run the
-    // opening block.
+    // lines before it.
     void inTheMaterialLine(std::function<void()> act) {
         hooked.midLine = [this, act = std::move(act)] {
-            ASSERT_TRUE(x11test::waitUntil([&] { return lines().size() >= 3; }, 10s));
+            ASSERT_TRUE(x11test::waitUntil([&] { return lines().size() >= materialLine(); }, 10s));
             act();
         };
     }
@@ -77,6 +130,17 @@ protected:
         return standin::lineRecords(
             sketchup::openingBlock() +
             sketchup::addBlock(name, window.PubPath.toText().toStdString()));
+    }
+
+    // The index of the material's line among the send's lines: the number of lines the
+    // console runs before it.
+    std::size_t materialLine() const {
+        const std::vector<Record> whole = sendLines();
+        return std::size_t(std::find_if(whole.begin(), whole.end(),
+                                        [&](const Record& line) {
+                                            return line.value.find(name) != std::string::npos;
+                                        }) -
+                           whole.begin());
     }
 
     const std::string name = "Brick_" + std::string(3794, 'N');
@@ -88,25 +152,10 @@ protected:
 };
 
 TEST_F(MaterialSendsX11, AWindowThatTakesTheFocusMidLineStopsTheSendAndTheNextSendArrivesWhole) {
-    startConsole();
-    startOtherWindow();
-    // The window manager gives a new window the focus; let that happen first.
-    focusOther();
-
-    fake.messages.expectMsgBox(sendStopped);
-    // In the middle of the material's line the other window takes the focus, as a click on
-    // it would, but straight through the server.
-    const Window other = platform::x11::findTopLevelByTitle(m_display, "Other Window");
-    ASSERT_NE(other, None);
-    inTheMaterialLine([this, other] {
-        XSetInputFocus(m_display, other, RevertToParent, CurrentTime);
-        XSync(m_display, False);
-    });
-    window.Command6_Click();
-    EXPECT_TRUE(fake.messages.allShown());
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(otherKeysText(), "");
-    EXPECT_EQ(standin::effects(standin::readRecords(records())), std::vector<Record>{});
+    sendCutShort();
+    if (HasFatalFailure()) {
+        return;
+    }
 
     // Sent again: the line left cut short runs on its own first, doing nothing but fail;
     // then the whole send runs.
@@ -114,19 +163,42 @@ TEST_F(MaterialSendsX11, AWindowThatTakesTheFocusMidLineStopsTheSendAndTheNextSe
     const std::vector<Record> effects = waitForEffects(3);
     const std::vector<Record> whole = sendLines();
     const std::vector<Record> got = lines();
-    ASSERT_EQ(got.size(), 4 + whole.size());
-    EXPECT_EQ(std::vector<Record>(got.begin(), got.begin() + 3),
-              std::vector<Record>(whole.begin(), whole.begin() + 3));
-    const std::string& cut = got[3].value;
+    const std::ptrdiff_t before = std::ptrdiff_t(materialLine());
+    ASSERT_LT(std::size_t(before), whole.size());
+    ASSERT_EQ(got.size(), std::size_t(before) + 1 + whole.size());
+    EXPECT_EQ(std::vector<Record>(got.begin(), got.begin() + before),
+              std::vector<Record>(whole.begin(), whole.begin() + before));
+    const std::string& cut = got[std::size_t(before)].value;
+    const std::string& material = whole[std::size_t(before)].value;
     EXPECT_FALSE(cut.empty());
-    EXPECT_LT(cut.size(), whole[3].value.size());
-    EXPECT_EQ(whole[3].value.compare(0, cut.size(), cut), 0) << cut.substr(0, 80);
-    EXPECT_EQ(std::vector<Record>(got.begin() + 4, got.end()), whole);
+    EXPECT_LT(cut.size(), material.size());
+    EXPECT_EQ(material.compare(0, cut.size(), cut), 0) << cut.substr(0, 80);
+    EXPECT_EQ(std::vector<Record>(got.begin() + before + 1, got.end()), whole);
     ASSERT_EQ(effects.size(), 3u);
     EXPECT_EQ(effects[0].kind, "error");
     const std::vector<Record> added = {{"add", name},
-                                       {"texture", window.PubPath.toText().toStdString()}};
+                                       {"texture", window.PubPath.toText().toStdString(), name}};
     EXPECT_EQ(std::vector<Record>(effects.begin() + 1, effects.end()), added);
+    EXPECT_EQ(otherKeysText(), "");
+}
+
+// The next send begins by ending the line left cut short with a Return. When that Return
+// cannot be typed, nothing of the new send reached SketchUp: the user is told to make the
+// console visible, as for a console that cannot be reached, not that SketchUp may hold
+// part of the send.
+TEST_F(MaterialSendsX11, AReturnThatCannotEndTheCutLineIsToldAsTheConsoleNotReached) {
+    sendCutShort();
+    if (HasFatalFailure()) {
+        return;
+    }
+    returnsToFail = 1;
+    fake.messages.expectMsgBox(consoleNotVisible);
+    window.Command6_Click();
+    EXPECT_TRUE(fake.messages.allShown());
+    EXPECT_EQ(returnsToFail, 0); // the Return was tried
+    returnsToFail = 0;
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(lines().size(), materialLine());
     EXPECT_EQ(otherKeysText(), "");
 }
 
@@ -136,7 +208,7 @@ TEST_F(MaterialSendsX11, AConsoleClosedMidSendStopsTheSendWithAMessage) {
     inTheMaterialLine([this] { m_console.stop(); });
     window.Command6_Click();
     EXPECT_TRUE(fake.messages.allShown());
-    EXPECT_EQ(lines().size(), 3u);
+    EXPECT_EQ(lines().size(), materialLine());
     EXPECT_EQ(standin::effects(standin::readRecords(records())), std::vector<Record>{});
 }
 

@@ -11,16 +11,17 @@ namespace {
 
 using sketchup::rubyStringLiteral;
 
+// Every line is one statement between parentheses; the add and the look-up first set
+// `material` to nil.
 TEST(RubyStatements, BlocksOfTheProtocolAreExactlyTheseLines) {
-    EXPECT_EQ(
-        sketchup::openingBlock(),
-        "model = Sketchup::active_model\rmodel.entities.count\rmaterials = model.materials\r");
+    EXPECT_EQ(sketchup::openingBlock(), "(model = Sketchup::active_model)\r(model.entities.count)\r"
+                                        "(materials = model.materials)\r");
     EXPECT_EQ(sketchup::addBlock("Art_12", R"(C:\Lib\Art\Art_12.jpg)"),
-              "(material = materials.add \"Art_12\")\r"
-              R"(material.texture = "C:\\Lib\\Art\\Art_12.jpg")"
+              "(material = nil)\r(material = materials.add \"Art_12\")\r"
+              R"((material.texture = "C:\\Lib\\Art\\Art_12.jpg"))"
               "\r");
     EXPECT_EQ(sketchup::textureBlock("/home/ana/Support/Materials/Art/Art_12.jpg"),
-              "material.texture = \"/home/ana/Support/Materials/Art/Art_12.jpg\"\r");
+              "(material.texture = \"/home/ana/Support/Materials/Art/Art_12.jpg\")\r");
     EXPECT_EQ(sketchup::sizeBlock(196.85), "(material.texture.size=196.85)\r");
 }
 
@@ -40,7 +41,9 @@ TEST(RubyStatements, LookUpSendsAQuotedNameAsItIsAndQuotesAnyOtherText) {
         {"Wood\"", R"(material = Sketchup.active_model.materials["Wood\""])"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(sketchup::lookUpBlock(c.nameBox), std::string(c.typed) + "\r") << c.nameBox;
+        EXPECT_EQ(sketchup::lookUpBlock(c.nameBox),
+                  "(material = nil)\r(" + std::string(c.typed) + ")\r")
+            << c.nameBox;
     }
 }
 
@@ -71,17 +74,48 @@ TEST(RubyStatements, HostileCharactersAreEscaped) {
     }
 }
 
+// Characters outside ASCII that follow one another share one escape, which Ruby reads
+// as all of them: a name in another script stays short enough for a console's line.
+TEST(RubyStatements, ConsecutiveCharactersOutsideAsciiShareOneEscape) {
+    struct Case {
+        std::string text;
+        std::string literal;
+    } cases[] = {
+        {"\xd0\xaf\xd0\xaf\xd0\xaf", R"("\u{42f 42f 42f}")"},
+        {"\xc3\xa9\xe6\x9c\xa8\xf0\x9f\x98\x80", R"("\u{e9 6728 1f600}")"},
+        {"a\xd0\xaf\xd0\xaf"
+         "b \xd0\xaf",
+         R"("a\u{42f 42f}b \u{42f}")"},
+        // A byte that is not UTF-8 stands between two escapes.
+        {"\xd0\xaf\xff\xd0\xaf", R"("\u{42f}\xFF\u{42f}")"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rubyStringLiteral(c.text), c.literal);
+    }
+    // 600 x "Я" (two bytes each): every line of the add block fits the 4,095 characters a
+    // terminal keeps of a line.
+    std::string name;
+    for (int i = 0; i < 600; ++i) {
+        name += "\xd0\xaf";
+    }
+    for (const auto& line :
+         standin::lineRecords(sketchup::addBlock(name, "/home/ana/Support/Materials/Art_12.jpg"))) {
+        EXPECT_LE(line.value.size(), 4095u) << line.value.substr(0, 60);
+    }
+}
+
 // Names and paths a user or a folder can hold. Ruby must read each literal back as
 // exactly these bytes, and each literal must be typeable as plain ASCII.
-const std::vector<std::string>& hostileTexts() {
-    static const std::vector<std::string> texts = {
+// Those that would run code write the file `marker` when they do.
+std::vector<std::string> hostileTexts(const std::string& marker) {
+    return {
         "Art_12",
         "",
         "quote\"inside",
         "ends with backslash\\",
         "#{1+1}",
-        "#{`touch /tmp/rarevo-pwned`}",
-        "\"; system(\"touch /tmp/rarevo-pwned\"); \"",
+        "#{`touch " + marker + "`}",
+        "\"; system(\"touch " + marker + "\"); \"",
         "#$0 #@x #",
         "tilde~plus+caret^percent%",
         "(paren) {brace} [bracket]",
@@ -93,14 +127,18 @@ const std::vector<std::string>& hostileTexts() {
         "C:\\Lib\\Art\\Art_12.jpg",
         "\\\\server\\share\\",
         "not utf-8 \xff\xfe end",
+        "\xd0\xaf\xd0\xaf\xd0\xaf\xc3\xa9\xe6\x9c\xa8\xf0\x9f\x98\x80",
+        "\xd0\xaf\xff\xd0\xaf\xd0\xaf",
     };
-    return texts;
 }
 
 TEST(RubyStatements, RubyReadsEveryLiteralBackAsTheOriginalBytes) {
-    std::filesystem::remove("/tmp/rarevo-pwned");
+    const standin::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string marker = (dir.path() / "pwned").string();
+    const std::vector<std::string> texts = hostileTexts(marker);
     std::string typed;
-    for (const auto& text : hostileTexts()) {
+    for (const auto& text : texts) {
         std::string literal = rubyStringLiteral(text);
         ASSERT_TRUE(std::all_of(literal.begin(), literal.end(), platform::isTypeable)) << literal;
         ASSERT_EQ(literal.find('\r'), std::string::npos);
@@ -108,11 +146,11 @@ TEST(RubyStatements, RubyReadsEveryLiteralBackAsTheOriginalBytes) {
     }
     typed = "materials = Sketchup.active_model.materials\r" + typed;
     auto effects = standin::effects(standin::runTyped(typed));
-    ASSERT_EQ(effects.size(), hostileTexts().size());
+    ASSERT_EQ(effects.size(), texts.size());
     for (std::size_t i = 0; i < effects.size(); ++i) {
-        EXPECT_EQ(effects[i], (standin::Record{"add", hostileTexts()[i]})) << i;
+        EXPECT_EQ(effects[i], (standin::Record{"add", texts[i]})) << i;
     }
-    EXPECT_FALSE(std::filesystem::exists("/tmp/rarevo-pwned"));
+    EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 TEST(RubyStatements, ColourTextIsRedGreenBlueInDecimal) {
@@ -131,9 +169,10 @@ TEST(RubyStatements, ColourTextIsRedGreenBlueInDecimal) {
 // The coloured face block for a slot text, with the colour argument as the slot's
 // text stands or as a string literal.
 std::string faceBlock(const std::string& colour) {
-    return "model = Sketchup::active_model\rmodel.entities.count\r"
-           "pt1 = [1,1,0]\rpt2 = [2,1,0]\rpt3 = [2,2,0]\rpt4 = [1,2,0]\r"
-           "entities = model.entities\r(new_face = entities.add_face pt1, pt2, pt3, pt4)\r"
+    return "(model = Sketchup::active_model)\r(model.entities.count)\r"
+           "(pt1 = [1,1,0])\r(pt2 = [2,1,0])\r(pt3 = [2,2,0])\r(pt4 = [1,2,0])\r"
+           "(entities = model.entities)\r(new_face = nil)\r"
+           "(new_face = entities.add_face pt1, pt2, pt3, pt4)\r"
            "(new_face.material = Sketchup::Color.new " +
            colour + ")\r(new_face.back_material = " + colour + ")\r";
 }
@@ -189,20 +228,26 @@ TEST(RubyStatements, ColourTripleNumbersAreTypedInPlainDecimal) {
 }
 
 TEST(RubyStatements, RubyPaintsTheFaceAndRunsNoCodeOfASlotText) {
-    std::filesystem::remove("/tmp/rarevo-pwned");
-    const std::string hostile = "0,0,0; system(\"touch /tmp/rarevo-pwned\")";
+    const standin::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string marker = (dir.path() / "pwned").string();
+    const std::string hostile = "0,0,0; system(\"touch " + marker + "\")";
     const auto effects = standin::effects(standin::runTyped(
         sketchup::colouredFaceBlock("255,128,0") + sketchup::colouredFaceBlock(hostile)));
     const std::string square = "[[1, 1, 0], [2, 1, 0], [2, 2, 0], [1, 2, 0]]";
-    const std::string quoted = "\"0,0,0; system(\\\"touch /tmp/rarevo-pwned\\\")\"";
+    const std::string quoted = "\"0,0,0; system(\\\"touch " + marker + "\\\")\"";
     const std::vector<standin::Record> expected = {
-        {"face", square},          {"color", "[255, 128, 0]"},    {"front", "[255, 128, 0]"},
-        {"back", "[255, 128, 0]"}, // "= 255,128,0" assigns the array of the three
-        {"face", square},          {"color", "[" + quoted + "]"}, {"front", "[" + quoted + "]"},
-        {"back", quoted},
+        {"face", square},
+        {"color", "[255, 128, 0]"},
+        {"front", "[255, 128, 0]", "face 1"},
+        {"back", "[255, 128, 0]", "face 1"}, // "= 255,128,0" assigns the array of the three
+        {"face", square},
+        {"color", "[" + quoted + "]"},
+        {"front", "[" + quoted + "]", "face 2"},
+        {"back", quoted, "face 2"},
     };
     EXPECT_EQ(effects, expected);
-    EXPECT_FALSE(std::filesystem::exists("/tmp/rarevo-pwned"));
+    EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 TEST(RubyStatements, SizeIsWrittenInTheToolkitsNumberText) {

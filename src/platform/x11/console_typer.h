@@ -13,8 +13,9 @@ namespace platform {
 
 // Error numbers of a send, the toolkit's own.
 namespace sendErr {
-// No window titled "Ruby Console", or it could not be given the keyboard focus. The
-// senders answer it with "Make sure the Ruby Console is visible".
+// No window titled "Ruby Console", it could not be given the keyboard focus, or the line
+// an earlier send left unfinished there could not be ended: nothing of the send was
+// typed. The senders answer it with "Make sure the Ruby Console is visible".
 inline constexpr int consoleNotActivated = 5;
 inline constexpr int overflow = 6;
 // The console lost the focus or went away in the middle of a send, or a key could not
@@ -54,8 +55,9 @@ public:
     // arrives; then nothing has been typed. A send cut short in the middle of a line
     // leaves the start of that line in the console: the next activation, once the
     // console has the focus, ends that line with a Return, so that it runs on its own
-    // and the next block starts on a line of its own (throws consoleLostFocus when
-    // even that Return cannot be typed).
+    // and the next block starts on a line of its own. When even that Return cannot be
+    // typed, the activation fails with consoleNotActivated as well: nothing of the
+    // send has been typed, and the line stays open for the next activation.
     virtual void activate() = 0;
 
     // Types one block, every character as itself, "\r" as the Return key. Before

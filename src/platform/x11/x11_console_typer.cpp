@@ -99,9 +99,16 @@ void X11ConsoleTyper::activate() {
     }
     s.console = console;
     // The start of a line that a send cut short left in a console runs on its own before
-    // anything else is typed (the statements are typed so that no such start acts).
+    // anything else is typed (the statements are typed so that no such start acts). When
+    // even that Return cannot be typed, nothing of the new send reached the console: it
+    // was not reached, and the line stays open for the next activation.
     if (s.lineOpen) {
-        typeKeys("\r");
+        try {
+            typeKeys("\r");
+        } catch (const SendError&) {
+            notActivated("The line a send left unfinished in the \"" + m_options.title +
+                         "\" window could not be ended");
+        }
     }
 }
 

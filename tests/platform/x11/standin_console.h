@@ -21,8 +21,9 @@ class StandInConsoleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         REQUIRE_TEST_XVFB();
-        char dirTemplate[] = "/tmp/rarevo-x11-XXXXXX";
-        m_dir = mkdtemp(dirTemplate);
+        std::string dir = (std::filesystem::temp_directory_path() / "rarevo-x11-XXXXXX").string();
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        m_dir = dir;
         m_display = XOpenDisplay(nullptr);
         ASSERT_NE(m_display, nullptr);
     }

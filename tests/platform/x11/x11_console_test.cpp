@@ -7,17 +7,21 @@
 #include "sketchup/ruby_statements.h"
 
 #include <iostream>
+#include <string_view>
 
 extern "C" {
 #include <xdo.h>
 }
 
-// The libxdo handles this test program starts and frees: it is linked with
-// --wrap=xdo_new_with_opened_display and --wrap=xdo_free, so that the typer's calls of
-// libxdo come through these two first.
+// The libxdo handles this test program starts and frees, and Returns that fail: it is
+// linked with --wrap=xdo_new_with_opened_display, --wrap=xdo_free and
+// --wrap=xdo_send_keysequence_window, so that the typer's calls of libxdo come through
+// these first.
 namespace {
 int xdoHandlesStarted = 0;
 int xdoHandlesFreed = 0;
+// The number of Return keys still to fail, typing nothing, as a key that cannot be typed.
+int returnsToFail = 0;
 } // namespace
 
 extern "C" {
@@ -37,6 +41,18 @@ void __wrap_xdo_free(xdo_t* xdo) {
         ++xdoHandlesFreed;
     }
     __real_xdo_free(xdo);
+}
+
+int __real_xdo_send_keysequence_window(const xdo_t* xdo, Window window, const char* keys,
+                                       useconds_t delay);
+
+int __wrap_xdo_send_keysequence_window(const xdo_t* xdo, Window window, const char* keys,
+                                       useconds_t delay) {
+    if (returnsToFail > 0 && std::string_view(keys) == "Return") {
+        --returnsToFail;
+        return 1;
+    }
+    return __real_xdo_send_keysequence_window(xdo, window, keys, delay);
 }
 }
 
@@ -62,32 +78,33 @@ using X11Console = x11test::StandInConsoleTest;
 
 TEST_F(X11Console, NamesPathsAndSizesArriveInRubyAsSent) {
     startConsole();
+    const std::string marker = (m_dir / "pwned").string();
     struct Case {
         std::string name;
         std::string path;
     } cases[] = {
         {"Art_12", "/home/ana/Support/Materials/Art/Art_12.jpg"},
         {"Wood \"oak\"", "/tmp/dir\\"},
-        {"#{1+1}", "/tmp/#{`touch /tmp/rarevo-pwned`}.jpg"},
+        {"#{1+1}", "/tmp/#{`touch " + marker + "`}.jpg"},
         {"~+^%(){}[]", "/tmp/a~b+c%d(e){f}.jpg"},
         {"two\nlines", "/tmp/x\ny.jpg"},
         {"Mat\xc3\xa9riau \xe6\x9c\xa8", "/tmp/\xc3\x9c"
                                          "bung.png"},
         {"x" + printableAscii() + "x", "/tmp/" + printableAscii()},
     };
-    std::filesystem::remove("/tmp/rarevo-pwned");
     X11ConsoleTyper typer;
     std::vector<Record> expected;
     for (const auto& c : cases) {
         sketchup::sendNewMaterial(typer, c.name, c.path, sketchup::SizeRequest{"2.5", false, true});
         sketchup::sendNewTexture(typer, c.name, c.path,
                                  sketchup::SizeRequest{"5", false, false, true});
-        std::vector<Record> send = {{"add", c.name},    {"texture", c.path}, {"size", "30"},
-                                    {"lookup", c.name}, {"texture", c.path}, {"size", "196.85"}};
+        std::vector<Record> send = {
+            {"add", c.name},    {"texture", c.path, c.name}, {"size", "30", c.name},
+            {"lookup", c.name}, {"texture", c.path, c.name}, {"size", "196.85", c.name}};
         expected.insert(expected.end(), send.begin(), send.end());
     }
     EXPECT_EQ(waitForEffects(expected.size()), expected);
-    EXPECT_FALSE(std::filesystem::exists("/tmp/rarevo-pwned"));
+    EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 // A slot's colour reaches Ruby as the numbers the user sees, leading zeros and all.
@@ -98,9 +115,14 @@ TEST_F(X11Console, AColourTripleArrivesInRubyAsTheNumbersShown) {
     sketchup::sendColouredFace(typer, "08, -0,+09");
     const std::string square = "[[1, 1, 0], [2, 1, 0], [2, 2, 0], [1, 2, 0]]";
     const std::vector<Record> expected = {
-        {"face", square},         {"color", "[10, 20, 30]"}, {"front", "[10, 20, 30]"},
-        {"back", "[10, 20, 30]"}, {"face", square},          {"color", "[8, 0, 9]"},
-        {"front", "[8, 0, 9]"},   {"back", "[8, 0, 9]"},
+        {"face", square},
+        {"color", "[10, 20, 30]"},
+        {"front", "[10, 20, 30]", "face 1"},
+        {"back", "[10, 20, 30]", "face 1"},
+        {"face", square},
+        {"color", "[8, 0, 9]"},
+        {"front", "[8, 0, 9]", "face 2"},
+        {"back", "[8, 0, 9]", "face 2"},
     };
     EXPECT_EQ(waitForEffects(expected.size()), expected);
 }
@@ -141,11 +163,46 @@ TEST_F(X11Console, AWindowThatTakesTheFocusReceivesNoKeystroke) {
 
     // The console got the opening block, and again a whole send once reactivated.
     sketchup::sendNewMaterial(typer, "Art_12", "/tmp/Art_12.jpg", std::nullopt);
-    std::vector<Record> expected = {{"add", "Art_12"}, {"texture", "/tmp/Art_12.jpg"}};
+    std::vector<Record> expected = {{"add", "Art_12"}, {"texture", "/tmp/Art_12.jpg", "Art_12"}};
     EXPECT_EQ(waitForEffects(2), expected);
     auto lines = standin::readRecords(records());
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], (Record{"line", "model = Sketchup::active_model"}));
+    EXPECT_EQ(lines[0], standin::lineRecords(sketchup::openingBlock())[0]);
+}
+
+// A send cut short leaves the start of a line in the console, which the next activation
+// ends with a Return. When that Return cannot be typed, nothing of the new send has
+// reached the console: the activation fails as for a console that cannot be reached
+// (error 5), not as a send cut short. A later send ends the line and arrives whole.
+TEST_F(X11Console, AReturnThatCannotEndACutLineIsTheConsoleNotReached) {
+    startConsole();
+    X11ConsoleTyper typer;
+    typer.activate();
+    typer.type(sketchup::openingBlock());
+    const std::string cut = "(material = materials.add \"Art"; // a send cut short here
+    typer.type(cut);
+
+    returnsToFail = 1;
+    try {
+        sketchup::sendNewMaterial(typer, "Art_12", "/tmp/Art_12.jpg", std::nullopt);
+        FAIL() << "no error";
+    } catch (const SendError& e) {
+        EXPECT_EQ(e.number, platform::sendErr::consoleNotActivated) << e.description;
+    }
+    EXPECT_EQ(returnsToFail, 0); // the Return was tried
+    returnsToFail = 0;
+
+    sketchup::sendNewMaterial(typer, "Art_12", "/tmp/Art_12.jpg", std::nullopt);
+    const std::vector<Record> expected = {
+        {"error", ""}, {"add", "Art_12"}, {"texture", "/tmp/Art_12.jpg", "Art_12"}};
+    std::vector<Record> effects = waitForEffects(expected.size());
+    ASSERT_EQ(effects.size(), expected.size());
+    effects[0].value.clear(); // the syntax error's text is Ruby's
+    EXPECT_EQ(effects, expected);
+    // The cut line ran alone, then the whole send.
+    EXPECT_EQ(lines(), standin::lineRecords(sketchup::openingBlock() + cut + "\r" +
+                                            sketchup::openingBlock() +
+                                            sketchup::addBlock("Art_12", "/tmp/Art_12.jpg")));
 }
 
 // libxdo loses a little memory for good with every handle it starts: a typer starts one
