@@ -79,9 +79,9 @@ public:
     void Form_Activate();
     void Form_QueryUnload(std::int16_t& Cancel, std::int16_t UnloadMode);
     void Form_Resize();
-    // The two layouts of Form_Resize; L, T, W, H are the maximized window's left and top
-    // from the corner of the work area it fills, its width and height, in twips.
-    void LayoutMaximized(double L, double T, double W, double H);
+    // The two layouts of Form_Resize; W and H are the maximized window's width and height
+    // in twips. It fills the work area of its screen and is laid out from its own corner.
+    void LayoutMaximized(double W, double H);
     void LayoutNormal();
     // The SuperBatch panel at the top of the material frame, as the maximized window has it.
     void PlaceSuperBatchMaximized();

@@ -46,23 +46,23 @@ void FrmVodE::Form_Resize() {
             Command5_Click();
         }
         // A maximized window fills the work area of its screen: the layout measures it
-        // from the work area's corner, where its frame begins. Where that corner stands on
-        // the screen (beside a dock, below a top bar) is no place in the client area.
-        LayoutMaximized(0, 0, Width(), Height());
+        // from its own corner. Where that corner stands on the screen (beside a dock, below
+        // a top bar) is no place in the client area.
+        LayoutMaximized(Width(), Height());
     } else if (WindowState() == 0) {
         LayoutNormal();
     }
     // Minimized: nothing.
 }
 
-void FrmVodE::LayoutMaximized(double L, double T, double W, double H) {
+void FrmVodE::LayoutMaximized(double W, double H) {
     // The tool strip meets the window's right edge; the material panel stands left of it.
-    const double stripLeft = (L + W - Frame6.Width() * 15) * twipsToPixels;
+    const double stripLeft = (W - Frame6.Width() * 15) * twipsToPixels;
     Frame4.setTop(maximizedPanelTop);
     Frame4.setLeft(stripLeft - materialPanelReach);
     Frame4.setHeight(H);
     Frame5.setWidth(W);
-    Frame5.setTop((T + H - Frame5.Height() * 15) * twipsToPixels - 10);
+    Frame5.setTop((H - Frame5.Height() * 15) * twipsToPixels - 10);
     Frame6.setTop(maximizedStripTop);
     Frame6.setLeft(stripLeft);
     Frame6.setHeight(H);
