@@ -85,6 +85,10 @@ public:
     void LayoutNormal();
     // The SuperBatch panel at the top of the material frame, as the maximized window has it.
     void PlaceSuperBatchMaximized();
+    // The maximized right-hand column's heights: the material picture, the file browser and
+    // the row under the file list, for the client area's height and what the browser shows.
+    void placeMaximizedColumn();
+    double highestRowTop() const;
     // The box in the corner of the material image's scroll bars, where the vertical one ends.
     void placeScrollCorner();
     // Sizes bmPic1 from Pic1 and bmPicImage from PicImage (after a paste or an open).
