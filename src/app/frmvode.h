@@ -80,12 +80,16 @@ public:
     void Form_Activate();
     void Form_QueryUnload(std::int16_t& Cancel, std::int16_t UnloadMode);
     void Form_Resize();
-    // The two layouts of Form_Resize; L, T, W, H are the maximized window's left and top
-    // from the corner of the work area it fills, its width and height, in twips.
-    void LayoutMaximized(double L, double T, double W, double H);
+    // The two layouts of Form_Resize; W and H are the maximized window's width and height
+    // in twips. It fills the work area of its screen and is laid out from its own corner.
+    void LayoutMaximized(double W, double H);
     void LayoutNormal();
     // The SuperBatch panel at the top of the material frame, as the maximized window has it.
     void PlaceSuperBatchMaximized();
+    // The maximized right-hand column's heights: the material picture, the file browser and
+    // the row under the file list, for the client area's height and what the browser shows.
+    void placeMaximizedColumn();
+    double highestRowTop() const;
     // The box in the corner of the material image's scroll bars, where the vertical one ends.
     void placeScrollCorner();
     // Sizes bmPic1 from Pic1 and bmPicImage from PicImage (after a paste or an open).

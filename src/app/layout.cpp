@@ -37,6 +37,17 @@ constexpr double maximizedRowTop = 4600;
 constexpr double rowHeight = 315;
 constexpr double listIntoRow = 160;
 
+// The material picture (FrameMatCanvas, twips): as tall as the maximized design makes it,
+// and never shorter than 100 pixels with its scroll bars. Its horizontal scroll bar stands
+// 10 pixels above the picture's last whole pixel (222 in 3490 twips).
+constexpr double maximizedPictureHeight = 3490;
+constexpr double shortestPictureHeight = 1500;
+constexpr double scrollBarAbovePictureEnd = 10;
+
+double wholePixelsDown(double twips) {
+    return std::floor(twips / forms::twipsPerPixel) * forms::twipsPerPixel;
+}
+
 } // namespace
 
 void FrmVodE::Form_Resize() {
@@ -46,56 +57,38 @@ void FrmVodE::Form_Resize() {
             Command5_Click();
         }
         // A maximized window fills the work area of its screen: the layout measures it
-        // from the work area's corner, where its frame begins. Where that corner stands on
-        // the screen (beside a dock, below a top bar) is no place in the client area.
-        LayoutMaximized(0, 0, Width(), Height());
+        // from its own corner. Where that corner stands on the screen (beside a dock, below
+        // a top bar) is no place in the client area.
+        LayoutMaximized(Width(), Height());
     } else if (WindowState() == 0) {
         LayoutNormal();
     }
     // Minimized: nothing.
 }
 
-void FrmVodE::LayoutMaximized(double L, double T, double W, double H) {
+void FrmVodE::LayoutMaximized(double W, double H) {
     // The tool strip meets the window's right edge; the material panel stands left of it.
-    const double stripLeft = (L + W - Frame6.Width() * 15) * twipsToPixels;
+    const double stripLeft = (W - Frame6.Width() * 15) * twipsToPixels;
     Frame4.setTop(maximizedPanelTop);
     Frame4.setLeft(stripLeft - materialPanelReach);
     Frame4.setHeight(H);
     Frame5.setWidth(W);
-    Frame5.setTop((T + H - Frame5.Height() * 15) * twipsToPixels - 10);
+    Frame5.setTop((H - Frame5.Height() * 15) * twipsToPixels - 10);
     Frame6.setTop(maximizedStripTop);
     Frame6.setLeft(stripLeft);
     Frame6.setHeight(H);
-    Frame7.setTop(Frame4.Top() + browserBelowPanel);
     Frame7.setLeft(Frame4.Left() + 1);
     Frame7.setHeight(H);
     Line1(1).setY2(32625);
     PlaceSuperBatchMaximized();
-    // The row under the file list stays inside the client area, in whole pixels, where a
-    // small screen ends above the design's place (800 x 600): the full-screen button that
-    // leads back stands in it. The file list is shorter by as much.
-    const double room =
-        clientPixelSize().height() * forms::twipsPerPixel - Frame7.topTwips() - rowHeight;
-    const double rowTop = std::clamp(std::floor(room / forms::twipsPerPixel) * forms::twipsPerPixel,
-                                     File5.Top(), maximizedRowTop);
-    Drive5.setTop(rowTop);
-    Combo5.setTop(rowTop);
-    Label8(46).setTop(rowTop);
-    cmdFullScreen.setTop(rowTop);
-    File5.setHeight(rowTop + listIntoRow - File5.Top());
     // The longer file list reaches into the row below it: it goes behind the drive list,
     // the pattern box, the count and the refresh button, and its last pixels scroll. No
     // other control of the file browser meets it, save the pixel sampler, which already
     // lies in front of it.
     File5.ZOrder(1);
-    cmdRefreshFile.setTop(rowTop);
-    FrameMatCanvas.setHeight(3490);
-    PicScroll.setHeight(3490);
-    HSImage.setTop(222);
-    VSImage.setHeight(222);
+    PicScroll.setHeight(maximizedPictureHeight);
     HSImage.setWidth(252);
     VSImage.setLeft(252);
-    placeScrollCorner();
     FrameMatCanvas2.setWidth(425);
     Line1(2).setY2(4180);
     // The pixel sampler, when shown, takes the file browser's place.
@@ -108,6 +101,62 @@ void FrmVodE::LayoutMaximized(double L, double T, double W, double H) {
         File5.setVisible(false);
         Label8(46).setVisible(false);
     }
+    placeMaximizedColumn();
+}
+
+// The maximized right-hand column, top to bottom: the material panel's picture, the file
+// browser 317 pixels below the panel's top, and the row under the file list at the
+// browser's 4600 twips, the full-screen button that leads back among them. Where the client
+// area ends above that (800 x 600), the row moves up in whole pixels and the file list is
+// shorter by as much. The row never goes over the controls above it that share its
+// columns; where the client area ends above even that (960 x 540), the browser moves up
+// instead and the material picture ends where the browser begins, its scroll bars at its
+// bottom. PicScroll keeps its height: the picture's frame clips it.
+void FrmVodE::placeMaximizedColumn() {
+    const double clientHeight = clientPixelSize().height() * forms::twipsPerPixel;
+    const double highestRow = highestRowTop();
+    const double browserTop = std::max(
+        Frame4.Top() + (FrameMatCanvas.Top() + shortestPictureHeight) / forms::twipsPerPixel,
+        std::min(Frame4.Top() + browserBelowPanel,
+                 std::floor((clientHeight - highestRow - rowHeight) / forms::twipsPerPixel)));
+    Frame7.setTop(browserTop);
+    const double rowTop =
+        std::max(highestRow, std::min(wholePixelsDown(clientHeight - Frame7.topTwips() - rowHeight),
+                                      maximizedRowTop));
+    Drive5.setTop(rowTop);
+    Combo5.setTop(rowTop);
+    Label8(46).setTop(rowTop);
+    cmdFullScreen.setTop(rowTop);
+    cmdRefreshFile.setTop(rowTop);
+    File5.setHeight(rowTop + listIntoRow - File5.Top());
+    const double picture =
+        std::min(maximizedPictureHeight,
+                 (Frame7.Top() - Frame4.Top()) * forms::twipsPerPixel - FrameMatCanvas.Top());
+    FrameMatCanvas.setHeight(picture);
+    const double scrollBarTop =
+        std::floor(picture / forms::twipsPerPixel) - scrollBarAbovePictureEnd;
+    HSImage.setTop(scrollBarTop);
+    VSImage.setHeight(scrollBarTop);
+    placeScrollCorner();
+}
+
+// The highest the row under the file list may stand (twips in the file browser, a whole
+// pixel): below the category buttons, which share the full-screen button's column, and,
+// with the pixel sampler shown, below the send buttons it shows, which share the refresh
+// button's column. The file list alone goes behind the row.
+double FrmVodE::highestRowTop() const {
+    double above = 0;
+    for (const auto& [index, button] : cmdMatDirs) {
+        above = std::max(above, button->Top() + button->Height());
+    }
+    if (FramePics.Visible()) {
+        for (const auto& [index, button] : cmdColor) {
+            if (button->Left() < FramePics.Width()) {
+                above = std::max(above, FramePics.Top() + button->Top() + button->Height());
+            }
+        }
+    }
+    return std::ceil(above / forms::twipsPerPixel) * forms::twipsPerPixel;
 }
 
 void FrmVodE::PlaceSuperBatchMaximized() {

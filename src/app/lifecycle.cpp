@@ -33,8 +33,8 @@ void FrmVodE::applyWindowDesign() {
     setBorderStyle(1);
     setIcon(designPicture(QStringLiteral("FrmVodE_icon.ico")));
     setClientSizeTwips(d.clientWidthTwips, d.clientHeightTwips);
-    // Opens centred on the screen.
-    Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2);
+    // Opens centred on the screen's work area, its frame included.
+    setStartUpPosition(2);
 }
 
 void FrmVodE::bindLifecycle() {

@@ -2,6 +2,7 @@
 
 #include "forms/app.h"
 #include "forms/bridge_p.h"
+#include "forms/services.h"
 #include "forms/user_input.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -38,7 +40,31 @@ bool middleInSight(const QWidget* window, const QWidget* widget) {
     const QWidget* top = window->childAt(widget->mapTo(window, widget->rect().center()));
     return top != nullptr && (top == widget || widget->isAncestorOf(top));
 }
+
+// openingPlace in one direction: a work area from `start`, `length` long; a client area
+// `client` long, with `before` and `after` of frame around it.
+int openingStart(int start, int length, int client, int before, int after) {
+    if (before + client + after <= length) {
+        return start + (length - before - client - after) / 2;
+    }
+    if (client <= length) {
+        return std::min(start, start + length - client - before);
+    }
+    return start;
+}
+
+QScreen* screenOf(const QWidget* widget) {
+    QScreen* screen = widget ? widget->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
 } // namespace
+
+QPoint openingPlace(const QRect& workArea, QSize client, const QMargins& frame) {
+    return {
+        openingStart(workArea.x(), workArea.width(), client.width(), frame.left(), frame.right()),
+        openingStart(workArea.y(), workArea.height(), client.height(), frame.top(),
+                     frame.bottom())};
+}
 
 // The window of a form: paints the form's canvas and reports input. Size, state and
 // activation changes the layer made itself are not reported back.
@@ -350,6 +376,30 @@ void Form::setClientSizeTwips(double width, double height) {
         }
         clientResized();
     }
+}
+
+void Form::setStartUpPosition(std::int16_t position) {
+    if (position != 0 && position != 2) {
+        raise(err::invalidPropertyValue, m_name);
+    }
+    m_startUpPosition = position;
+    if (position == 2) {
+        placeOnOpening();
+    }
+}
+
+// The place of a window that opens centred, chosen before its native window is made (as
+// the design sets it), so that the window system takes the place as the frame's: it is
+// asked for the frame it will draw, and the whole frame is centred on the work area, or,
+// on a screen too small for that, at least the client area lies inside it.
+void Form::placeOnOpening() {
+    const QScreen* screen = screenOf(m_widget);
+    if (!screen || !m_widget) {
+        return;
+    }
+    const QMargins frame = services().windows->frameMargins(*this);
+    const QPoint corner = openingPlace(screen->availableGeometry(), m_normalClientPixels, frame);
+    Move(corner.x() * twipsPerPixel, corner.y() * twipsPerPixel);
 }
 
 void Form::applyWindowState() {

@@ -12,6 +12,13 @@ namespace forms {
 
 class FormWidget;
 
+// Where a window that opens centred on a work area puts its frame's top-left corner, given
+// its client area and the frame around it, for each direction: the whole frame centred
+// where it fits; else, where the client area fits, the client area inside the work area
+// with as much of the frame before it (the title bar) as the work area leaves room for;
+// else at the work area's edge, where the title bar can be reached.
+QPoint openingPlace(const QRect& workArea, QSize client, const QMargins& frame);
+
 class Form : public Canvas, public UserInput {
 public:
     explicit Form(QString name);
@@ -55,6 +62,11 @@ public:
     void Move(double left, double top = qQNaN(), double width = qQNaN(), double height = qQNaN());
     // The client area in twips (design size).
     void setClientSizeTwips(double width, double height);
+    // Where the window opens: 0 where Left and Top put it; 2 centred on the work area of its
+    // screen, its frame as the window system will draw it (openingPlace). Set before the
+    // window is first shown, as a design sets it.
+    std::int16_t StartUpPosition() const { return m_startUpPosition; }
+    void setStartUpPosition(std::int16_t position);
 
     bool Visible() const { return m_visible; }
     bool isLoaded() const { return m_loaded; }
@@ -114,6 +126,7 @@ protected:
 private:
     void applyWindowState();
     void applySizeHints();
+    void placeOnOpening();
     void fireDeactivate();
     void fireResizeIfChanged();
     QSize frameExtra() const;
@@ -125,6 +138,7 @@ private:
     std::int16_t m_windowState = 0;
     std::int16_t m_mousePointer = 0;
     std::int16_t m_borderStyle = 2;
+    std::int16_t m_startUpPosition = 0;
     Color m_backColor = systemButtonFace;
     Color m_foreColor = systemButtonText;
     bool m_visible = false;

@@ -8,6 +8,7 @@
 #include "forms/picture.h"
 
 #include <QDateTime>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -99,6 +100,10 @@ public:
     virtual ~WindowService() = default;
     // Places a form's window in or out of the topmost band.
     virtual void setTopMost(Form& form, bool topMost) = 0;
+    // The frame that the window system draws around a form's window (title bar and
+    // borders), known before the window is made where the window system tells it; empty
+    // when nothing frames the window or nothing tells.
+    virtual QMargins frameMargins(Form& form) = 0;
 };
 
 // Pending events to run at DoEvents (the Qt event loop; tests script it).

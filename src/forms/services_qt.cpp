@@ -371,6 +371,12 @@ public:
         window->setFlag(Qt::WindowStaysOnTopHint, topMost);
         w->overrideWindowFlags(w->windowFlags().setFlag(Qt::WindowStaysOnTopHint, topMost));
     }
+    QMargins frameMargins(Form& form) override {
+        // Qt learns the frame once the window is shown; before that it may know none.
+        const QWidget* w = form.widget();
+        const QWindow* window = w ? w->windowHandle() : nullptr;
+        return window ? window->frameMargins() : QMargins();
+    }
 };
 
 class QtEventLoop : public EventLoopService {

@@ -2,9 +2,9 @@
 
 // What a user can see of the main window's controls: for each visible control, the part
 // of it that the widgets holding it let show; whether that part lies inside the client
-// area, and which frames drawn in front of it (later siblings of the control or of a
-// container that holds it) cover some of it. What the design itself hides is listed here,
-// with the reason.
+// area, and which controls drawn in front of it (siblings of the control or of a
+// container that holds it: frames, buttons, boxes, labels) cover some of it. What the
+// design itself hides is listed here, with the reason.
 
 #include "app/frmvode.h"
 
@@ -18,11 +18,11 @@
 
 namespace app {
 
-// A part of a control that a frame covers, or that lies outside the client area (`over`
-// null).
+// A part of a control that another control covers, or that lies outside the client area
+// (`over` null).
 struct HiddenPart {
     forms::Control* control;
-    forms::Frame* over;
+    forms::Control* over;
     QRect part; // client pixels
 };
 
@@ -63,9 +63,13 @@ inline QRect shownRect(const QWidget* widget, const QWidget* client) {
 // What the control shows of its own. A container with a control in sight shows its
 // caption line (the rest of it is their background); lines and shapes are drawn onto their
 // container and run, by design, under whatever stands there.
+inline bool drawnOntoItsContainer(const forms::Control& c) {
+    return dynamic_cast<const forms::Line*>(&c) || dynamic_cast<const forms::Shape*>(&c) ||
+           dynamic_cast<const forms::CommonDialog*>(&c);
+}
+
 inline QRect ownPart(forms::Control& c, const QWidget* client) {
-    if (dynamic_cast<forms::Line*>(&c) || dynamic_cast<forms::Shape*>(&c) ||
-        dynamic_cast<forms::CommonDialog*>(&c)) {
+    if (drawnOntoItsContainer(c)) {
         return {};
     }
     const QRect whole = shownRect(c.widget(), client);
@@ -122,14 +126,13 @@ inline std::vector<HiddenPart> hiddenParts(FrmVodE& w) {
         }
         for (forms::Control* a = c; a; a = a->container().asControl()) {
             for (forms::Control* sibling : a->container().children()) {
-                auto* frame = dynamic_cast<forms::Frame*>(sibling);
-                if (!frame || frame == a || !frame->Visible() ||
-                    !drawnInFront(frame->widget(), a->widget())) {
+                if (sibling == a || !sibling->Visible() || drawnOntoItsContainer(*sibling) ||
+                    !drawnInFront(sibling->widget(), a->widget())) {
                     continue;
                 }
-                const QRect covered = part & shownRect(frame->widget(), client);
+                const QRect covered = part & shownRect(sibling->widget(), client);
                 if (!covered.isEmpty()) {
-                    hidden.push_back({c, frame, covered});
+                    hidden.push_back({c, sibling, covered});
                 }
             }
         }
@@ -153,6 +156,7 @@ inline constexpr DesignedHiding designedHidings[] = {
     {"Frame3", "FrameMatCanvas", false, "an empty frame that the design buries under the material box and the file browser"},
     {"Frame3", "Frame7", false, "an empty frame that the design buries under the material box and the file browser"},
     {"Frame3", "Frame6", false, "an empty frame that the design buries under the material box and the file browser"},
+    {"Frame3", "", false, "an empty frame that the design buries under the material box and the file browser; it reaches below a short client area"},
     {"Frame4", "Frame8", false, "the SuperBatch panel, while shown, stands in the material panel's place"},
     {"Label2(0)", "FramePics", false, "the pixel sampler, while shown, stands in the file browser's place, caption and all"},
     {"Dir5", "FramePics", true, "the normal window leaves the file browser's lists under the pixel sampler"},
@@ -165,6 +169,23 @@ inline constexpr DesignedHiding designedHidings[] = {
     {"HSImage", "Frame10", true, "the scroll bars' corner box stands on the last pixel of the normal horizontal bar"},
     {"Label1", "Frame4", true, "the bottom bar's labels reach under the normal material panel"},
     {"lblPubPath", "Frame4", true, "the bottom bar's labels reach under the normal material panel"},
+    {"picSmall", "HSImage", false, "the material picture is taller than the box that shows it: its scroll bar stands over its edge and scrolls it"},
+    {"cmdColor(8)", "cmdRefreshFile", true, "the normal refresh button stands on the right edge of the sampler's last send button"},
+    {"textProfileNamebk", "textProfileName", false, "the name's backing text box lies under the name box"},
+    {"Label2(0)", "ckOnly", false, "the file browser's caption label reaches under the Only and Keep boxes, its text ends before them"},
+    {"Label2(0)", "ckKeep", false, "the file browser's caption label reaches under the Only and Keep boxes, its text ends before them"},
+    {"Label2(1)", "cmdGetTovik(0)", false, "the material panel's caption label reaches under the manual button, its text ends before it"},
+    {"Label2(3)", "ckIncrement", false, "the material image's caption label reaches under the Increment box, its text ends before it"},
+    {"Label8(46)", "cmdRefreshFile", false, "the file count's label reaches under the refresh button, its text ends before it"},
+    {"Label3", "TextCrop(0)", false, "the canvas caption label reaches under the crop boxes and a colour button, its text ends before them"},
+    {"Label3", "TextCrop(1)", false, "the canvas caption label reaches under the crop boxes and a colour button, its text ends before them"},
+    {"Label3", "cmdColorDialog(0)", false, "the canvas caption label reaches under the crop boxes and a colour button, its text ends before them"},
+    {"Label1", "lblPubPath", false, "the path label's last pixels lie over the mouse label's top, above its text"},
+    {"ckUseFormCanvas", "cmdHideFrame(0)", false, "the Form as Canvas box reaches under the frame button, its caption ends before it"},
+    {"File5", "Drive5", false, "the maximized file list reaches behind the row under it; its last pixels scroll"},
+    {"File5", "Combo5", false, "the maximized file list reaches behind the row under it; its last pixels scroll"},
+    {"File5", "Label8(46)", false, "the maximized file list reaches behind the row under it; its last pixels scroll"},
+    {"File5", "cmdRefreshFile", false, "the maximized file list reaches behind the row under it; its last pixels scroll"},
 };
 // clang-format on
 

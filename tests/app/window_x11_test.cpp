@@ -147,8 +147,7 @@ TEST_F(OnScreen, FullScreenAndBackKeepsThePlaceOfTheNormalWindow) {
     FrmVodE& w = showHandled(x.get());
     const ScreenPlace opened = screenPlace(x.get(), w);
     const QPoint elsewhere = opened.frame + QPoint(-150, 90);
-    XMoveWindow(x.get(), static_cast<Window>(w.hWnd()), elsewhere.x(), elsewhere.y());
-    XFlush(x.get());
+    x11test::requestMove(x.get(), w.hWnd(), elsewhere.x(), elsewhere.y());
     ASSERT_TRUE(waitFor([&] { return screenPlace(x.get(), w).frame == elsewhere; }))
         << "the window stands at " << screenPlace(x.get(), w);
     const ScreenPlace normal = screenPlace(x.get(), w);
@@ -231,6 +230,44 @@ TEST_F(OnScreen, FullScreenBesideADesktopPanel) {
         << w.ScaleWidth();
     expectEveryControlInSight(w);
     keepScreenshot("full-screen-beside-a-panel.png");
+}
+
+// A new window on a work area of 960 x 540 (what a 1920 x 1080 screen at scale 2 gives),
+// left by a dock and a top bar: the window and its frame, 554 pixels high under openbox,
+// cannot fit, but its client area of 529 can, and stands inside it; the title bar stays
+// partly in sight to move the window by, and the window is centred across.
+TEST_F(OnScreen, NewWindowOnAShortWorkAreaHasItsClientAreaInside) {
+    REQUIRE_TEST_XVFB();
+    const platform::X11Services
+        displayServices; // the window manager's frame, as the program asks for it
+    ASSERT_TRUE(displayServices.installed());
+    x11test::Connection x;
+    ASSERT_TRUE(x);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen->geometry().size();
+    const DesktopPanel panel(x.get(), screenSize.width() - 960, screenSize.height() - 540);
+    const QRect workArea(QPoint(screenSize.width() - 960, screenSize.height() - 540),
+                         QSize(960, 540));
+    ASSERT_TRUE(waitFor([&] { return screen->availableGeometry() == workArea; }));
+    FrmVodE& w = showHandled(x.get());
+    const auto placed = [&] {
+        const x11test::Placement p = x11test::placementOf(x.get(), w.hWnd());
+        return QRect(p.x, p.y, p.width, p.height);
+    };
+    EXPECT_TRUE(waitFor([&] { return workArea.contains(placed()); }))
+        << "the client area stands at " << placed().x() << ',' << placed().y() << ' '
+        << placed().width() << 'x' << placed().height();
+    const x11test::Placement p = x11test::placementOf(x.get(), w.hWnd());
+    EXPECT_EQ(QSize(p.width, p.height), QSize(647, 529));
+    EXPECT_GT(p.top, 0) << "openbox draws a title bar";
+    const int frameTop = p.y - int(p.top);
+    EXPECT_LT(frameTop, workArea.top());
+    EXPECT_GT(p.y, workArea.top()) << "some of the title bar is in sight";
+    const int frameLeft = p.x - int(p.left);
+    const int frameRight = p.x + p.width + int(p.right);
+    EXPECT_LE(std::abs((frameLeft - workArea.left()) - (workArea.right() + 1 - frameRight)), 1)
+        << "centred across";
+    keepScreenshot("new-window-on-a-short-work-area.png");
 }
 
 // The floating panel dragged with the real pointer: released over the canvas, its corner

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,6 +146,69 @@ TEST_F(FormTest, UnloadClosesOneFormOfSeveral) {
     EXPECT_FALSE(splash.isLoaded());
     EXPECT_FALSE(splash.Visible());
     EXPECT_EQ(ended, 0);
+}
+
+// Where a window of 647 x 529 client pixels opens centred, in openbox's frame: a pixel at
+// each side, a title bar of 20 and a handle of 5 below, so 649 x 554 in all.
+struct OpeningCase {
+    const char* what;
+    QRect workArea;
+    QPoint frameCorner;
+};
+
+class OpeningPlace : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(OpeningPlace, PutsTheClientAreaInsideTheWorkAreaWhereItFits) {
+    const OpeningCase& c = GetParam();
+    const QSize client(647, 529);
+    const QMargins frame(1, 20, 1, 5);
+    const QPoint corner = forms::openingPlace(c.workArea, client, frame);
+    EXPECT_EQ(corner, c.frameCorner);
+    const QRect clientArea(corner + QPoint(frame.left(), frame.top()), client);
+    if (client.width() <= c.workArea.width() && client.height() <= c.workArea.height()) {
+        EXPECT_TRUE(c.workArea.contains(clientArea));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkAreas, OpeningPlace,
+    ::testing::Values(
+        OpeningCase{"1280 x 1024: centred, frame and all", QRect(0, 0, 1280, 1024), {315, 235}},
+        OpeningCase{"beside a dock and below a top bar: centred on what they leave",
+                    QRect(70, 30, 1210, 994),
+                    {350, 250}},
+        OpeningCase{"960 x 540: the client area inside, the title bar partly above the screen",
+                    QRect(0, 0, 960, 540),
+                    {155, -9}},
+        OpeningCase{"a work area of 960 x 540 below a panel: the title bar partly over it",
+                    QRect(320, 484, 960, 540),
+                    {475, 475}},
+        OpeningCase{"room for the title bar and the client area, not the handle: the title "
+                    "bar at the top",
+                    QRect(0, 0, 800, 550),
+                    {75, 0}},
+        OpeningCase{"too short for the client area: the title bar at the top",
+                    QRect(0, 0, 800, 480),
+                    {75, 0}},
+        OpeningCase{"too narrow for the client area: the left edge at the screen's",
+                    QRect(0, 0, 640, 1024),
+                    {0, 235}}),
+    [](const ::testing::TestParamInfo<OpeningCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
+
+// A window that opens centred asks the window system for its frame and stands centred on
+// the work area of the screen (the offscreen screen is 800 x 800), frame and all.
+TEST_F(FormTest, OpensCentredInTheFrameTheWindowSystemDraws) {
+    forms::testing::ScriptedServices fake;
+    fake.windows.frame = QMargins(1, 20, 1, 5);
+    LoggedForm f;
+    f.setStartUpPosition(2);
+    ASSERT_EQ(f.widget()->screen()->availableGeometry(), QRect(0, 0, 800, 800));
+    f.Show();
+    // The frame at (800 - 649) / 2, (800 - 554) / 2.
+    EXPECT_EQ(f.widget()->pos(), QPoint(75, 123));
+    EXPECT_EQ(QPointF(f.Left(), f.Top()), QPointF(75 * 15, 123 * 15));
 }
 
 TEST_F(FormTest, MousePointerAndCaption) {

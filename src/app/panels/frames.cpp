@@ -67,6 +67,11 @@ void FrmVodE::cmdColorPick_Click() {
         setShown({&Frame3, &Dir5, &Drive5, &Combo5, &File5, &Label8(46), &ckLock, &ckKeep, &ckOnly},
                  true);
     }
+    // Maximized on a short screen, the sampler's buttons and the file browser's row need
+    // different heights of the column.
+    if (WindowState() == 2) {
+        placeMaximizedColumn();
+    }
 }
 
 void FrmVodE::Label2_Click(std::int16_t /*Index*/) {

@@ -118,11 +118,14 @@ public:
 class RecordingWindows : public WindowService {
 public:
     void setTopMost(Form& form, bool topMost) override { calls.push_back({&form, topMost}); }
+    QMargins frameMargins(Form& /*form*/) override { return frame; }
     struct Call {
         Form* form;
         bool topMost;
     };
     std::vector<Call> calls;
+    // The frame a window system would draw around every window.
+    QMargins frame;
 };
 
 // DoEvents runs the next scripted step (if any), then whatever was queued to run on

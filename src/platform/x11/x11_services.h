@@ -6,7 +6,8 @@
 // - Escape pressed anywhere on the display counts (a batch pause runs while the Ruby
 //   Console has the focus). The Qt event loop takes the poll's events as they arrive, so
 //   an idle program does not pile them up.
-// - Always-on-top goes through the window manager, on the form's own window.
+// - Always-on-top goes through the window manager, on the form's own window; so does the
+//   question of the frame it draws around a window (asked before the window is made).
 
 #include <memory>
 

@@ -1,6 +1,11 @@
 #include "platform/x11/x11_window_service.h"
 
 #include "forms/form.h"
+
+#include <QWidget>
+#include <memory>
+
+// Xlib after Qt: its macros clash with Qt's names.
 #include "platform/x11/x11_windows.h"
 
 namespace platform {
@@ -14,6 +19,30 @@ void X11WindowService::setTopMost(forms::Form& form, bool topMost) {
     if (window != None) {
         x11::setStaysOnTop(m_display, window, topMost);
     }
+}
+
+QMargins X11WindowService::frameMargins(forms::Form& form) {
+    const QWidget* widget = form.widget();
+    if (!widget) {
+        return {};
+    }
+    // The window manager frames a window by its kind. Before the form's own window is made
+    // (its place is chosen first), a window of the same kind, never shown, stands in.
+    std::unique_ptr<QWidget> standIn;
+    WId id = widget->internalWinId();
+    if (id == 0) {
+        standIn = std::make_unique<QWidget>(nullptr, widget->windowFlags());
+        id = standIn->winId();
+    }
+    // A window manager answers at once; one that does not answer in time is taken to
+    // draw no frame.
+    const auto extents =
+        x11::frameExtents(m_display, static_cast<Window>(id), std::chrono::milliseconds(500));
+    if (!extents) {
+        return {};
+    }
+    return {static_cast<int>(extents->left), static_cast<int>(extents->top),
+            static_cast<int>(extents->right), static_cast<int>(extents->bottom)};
 }
 
 } // namespace platform

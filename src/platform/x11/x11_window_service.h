@@ -3,7 +3,8 @@
 // Always-on-top on an X11 display: the window manager's "above" state of the form's own
 // window (_NET_WM_STATE_ABOVE), set and cleared on the same native window, so its id
 // stays valid and it is never unmapped. Qt's own way (changing the widget's window flags)
-// makes a new native window each time.
+// makes a new native window each time. The frame the window manager draws around a form's
+// window, asked of it before the window is shown (Qt learns it only once it is).
 
 #include "forms/services.h"
 
@@ -18,6 +19,8 @@ public:
     explicit X11WindowService(_XDisplay* display);
 
     void setTopMost(forms::Form& form, bool topMost) override;
+    // Asks the window manager, before the form's window is made or mapped.
+    QMargins frameMargins(forms::Form& form) override;
 
 private:
     _XDisplay* m_display;

@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 #include <algorithm>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace platform::x11 {
@@ -277,14 +278,56 @@ bool hasInputFocus(Display* display, Window window) {
     return false;
 }
 
-bool windowManagerActivates(Display* display) {
+// Whether a running window manager lists `name` among what it supports (_NET_SUPPORTED).
+bool windowManagerSupports(Display* display, const char* name) {
     if (supportingWmWindow(display) == None) {
         return false;
     }
     auto supported = longsProperty(display, DefaultRootWindow(display),
                                    atom(display, "_NET_SUPPORTED"), XA_ATOM);
-    Atom active = atom(display, "_NET_ACTIVE_WINDOW");
-    return supported && std::find(supported->begin(), supported->end(), active) != supported->end();
+    Atom wanted = atom(display, name);
+    return supported && std::find(supported->begin(), supported->end(), wanted) != supported->end();
+}
+
+bool windowManagerActivates(Display* display) {
+    return windowManagerSupports(display, "_NET_ACTIVE_WINDOW");
+}
+
+std::optional<FrameExtents> frameExtents(Display* display, Window window,
+                                         std::chrono::milliseconds wait) {
+    const Atom extentsAtom = atom(display, "_NET_FRAME_EXTENTS");
+    const auto told = [&]() -> std::optional<FrameExtents> {
+        auto values = longsProperty(display, window, extentsAtom, XA_CARDINAL);
+        if (!values || values->size() != 4) {
+            return std::nullopt;
+        }
+        return FrameExtents{static_cast<long>((*values)[0]), static_cast<long>((*values)[1]),
+                            static_cast<long>((*values)[2]), static_cast<long>((*values)[3])};
+    };
+    if (auto extents = told()) {
+        return extents;
+    }
+    if (!windowManagerSupports(display, "_NET_REQUEST_FRAME_EXTENTS")) {
+        return std::nullopt;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom(display, "_NET_REQUEST_FRAME_EXTENTS");
+    event.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (true) {
+        if (auto extents = told()) {
+            return extents;
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void requestActivation(Display* display, Window window) {

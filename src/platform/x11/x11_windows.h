@@ -5,6 +5,8 @@
 // Display connection, on one thread.
 
 #include <X11/Xlib.h>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +63,20 @@ bool windowManagerActivates(Display* display);
 // Asks the window manager to activate `window` (as a pager would, so that focus
 // stealing prevention lets it through).
 void requestActivation(Display* display, Window window);
+
+// The widths of the frame that the window manager draws around the top-level `window`.
+struct FrameExtents {
+    long left = 0;
+    long right = 0;
+    long top = 0;
+    long bottom = 0;
+};
+
+// The frame of `window` as the window manager tells it (_NET_FRAME_EXTENTS). A window not
+// mapped yet has none: the manager is asked to tell it (_NET_REQUEST_FRAME_EXTENTS), and
+// its answer is awaited for at most `wait`. Nullopt when no running manager tells it.
+std::optional<FrameExtents> frameExtents(Display* display, Window window,
+                                         std::chrono::milliseconds wait);
 
 // Raises `window` and gives it the input focus directly.
 void setFocusDirectly(Display* display, Window window);

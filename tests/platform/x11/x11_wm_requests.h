@@ -56,6 +56,23 @@ inline void requestMaximized(Display* display, Window window, bool maximized) {
     XFlush(display);
 }
 
+// Asks the window manager to move the window's frame to (x, y), as a pager moves a window
+// (_NET_MOVERESIZE_WINDOW with the north-west gravity: the point is the frame's corner,
+// whatever gravity the window asks for itself).
+inline void requestMove(Display* display, Window window, int x, int y) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = NorthWestGravity | 1 << 8 | 1 << 9 | 2 << 12; // x, y; from a pager
+    e.xclient.data.l[1] = x;
+    e.xclient.data.l[2] = y;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(display);
+}
+
 // The client area in root coordinates and the frame's border widths.
 struct Placement {
     int x = 0, y = 0, width = 0, height = 0;
