@@ -9,6 +9,7 @@ set_target_properties(rarevo_focus_thief PROPERTIES AUTOMOC OFF)
 
 rarevo_test(rarevo_x11_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/x11/x11_console_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/x11/failing_returns.cpp
             ${CMAKE_CURRENT_LIST_DIR}/x11/x11_key_poll_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/x11/x11_window_state_test.cpp
     LIBS rarevo_x11 rarevo_rubyscript

@@ -5,6 +5,7 @@
 // focus, or the console go away, in the middle of it.
 #include "app/frmvode.h"
 #include "forms/testing/scripted_services.h"
+#include "platform/x11/failing_returns.h"
 #include "platform/x11/standin_console.h"
 #include "platform/x11/x11_console_typer.h"
 #include "sketchup/console_service.h"
@@ -15,31 +16,6 @@
 #include <string_view>
 #include <thread>
 #include <utility>
-
-extern "C" {
-#include <xdo.h>
-}
-
-// Return keys that fail: this test program is linked with
-// --wrap=xdo_send_keysequence_window, so that the typer's Return keys come through here.
-namespace {
-// The number of Return keys still to fail, typing nothing, as a key that cannot be typed.
-int returnsToFail = 0;
-} // namespace
-
-extern "C" {
-int __real_xdo_send_keysequence_window(const xdo_t* xdo, Window window, const char* keys,
-                                       useconds_t delay);
-
-int __wrap_xdo_send_keysequence_window(const xdo_t* xdo, Window window, const char* keys,
-                                       useconds_t delay) {
-    if (returnsToFail > 0 && std::string_view(keys) == "Return") {
-        --returnsToFail;
-        return 1;
-    }
-    return __real_xdo_send_keysequence_window(xdo, window, keys, delay);
-}
-}
 
 namespace {
 
@@ -191,12 +167,12 @@ TEST_F(MaterialSendsX11, AReturnThatCannotEndTheCutLineIsToldAsTheConsoleNotReac
     if (HasFatalFailure()) {
         return;
     }
-    returnsToFail = 1;
+    x11test::returnsToFail = 1;
     fake.messages.expectMsgBox(consoleNotVisible);
     window.Command6_Click();
     EXPECT_TRUE(fake.messages.allShown());
-    EXPECT_EQ(returnsToFail, 0); // the Return was tried
-    returnsToFail = 0;
+    EXPECT_EQ(x11test::returnsToFail, 0); // the Return was tried
+    x11test::returnsToFail = 0;
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(lines().size(), materialLine());
     EXPECT_EQ(otherKeysText(), "");

@@ -1,27 +1,24 @@
 // End to end under Xvfb and openbox: the real X11ConsoleTyper types the material
 // sends into a stand-in "Ruby Console" window, which hands every completed line to a
 // real Ruby running a stand-in Sketchup module.
+#include "platform/x11/failing_returns.h"
 #include "platform/x11/standin_console.h"
 #include "platform/x11/x11_console_typer.h"
 #include "sketchup/console_sends.h"
 #include "sketchup/ruby_statements.h"
 
 #include <iostream>
-#include <string_view>
 
 extern "C" {
 #include <xdo.h>
 }
 
-// The libxdo handles this test program starts and frees, and Returns that fail: it is
-// linked with --wrap=xdo_new_with_opened_display, --wrap=xdo_free and
-// --wrap=xdo_send_keysequence_window, so that the typer's calls of libxdo come through
-// these first.
+// The libxdo handles this test program starts and frees: it is linked with
+// --wrap=xdo_new_with_opened_display and --wrap=xdo_free, so that the typer's calls of
+// libxdo come through these first (and with failing_returns.cpp for Returns that fail).
 namespace {
 int xdoHandlesStarted = 0;
 int xdoHandlesFreed = 0;
-// The number of Return keys still to fail, typing nothing, as a key that cannot be typed.
-int returnsToFail = 0;
 } // namespace
 
 extern "C" {
@@ -41,18 +38,6 @@ void __wrap_xdo_free(xdo_t* xdo) {
         ++xdoHandlesFreed;
     }
     __real_xdo_free(xdo);
-}
-
-int __real_xdo_send_keysequence_window(const xdo_t* xdo, Window window, const char* keys,
-                                       useconds_t delay);
-
-int __wrap_xdo_send_keysequence_window(const xdo_t* xdo, Window window, const char* keys,
-                                       useconds_t delay) {
-    if (returnsToFail > 0 && std::string_view(keys) == "Return") {
-        --returnsToFail;
-        return 1;
-    }
-    return __real_xdo_send_keysequence_window(xdo, window, keys, delay);
 }
 }
 
@@ -182,15 +167,15 @@ TEST_F(X11Console, AReturnThatCannotEndACutLineIsTheConsoleNotReached) {
     const std::string cut = "(material = materials.add \"Art"; // a send cut short here
     typer.type(cut);
 
-    returnsToFail = 1;
+    x11test::returnsToFail = 1;
     try {
         sketchup::sendNewMaterial(typer, "Art_12", "/tmp/Art_12.jpg", std::nullopt);
         FAIL() << "no error";
     } catch (const SendError& e) {
         EXPECT_EQ(e.number, platform::sendErr::consoleNotActivated) << e.description;
     }
-    EXPECT_EQ(returnsToFail, 0); // the Return was tried
-    returnsToFail = 0;
+    EXPECT_EQ(x11test::returnsToFail, 0); // the Return was tried
+    x11test::returnsToFail = 0;
 
     sketchup::sendNewMaterial(typer, "Art_12", "/tmp/Art_12.jpg", std::nullopt);
     const std::vector<Record> expected = {
