@@ -75,9 +75,8 @@ void endedDuringTheYield() {
         throw EndOfProgram{};
     }
 }
-} // namespace
 
-namespace {
+// How many HoldUserInput live now.
 int g_userInputHolders = 0;
 } // namespace
 

@@ -68,7 +68,8 @@ void FrmVodE::UpdateFormGradient() {
 void FrmVodE::setPicture(const forms::Picture& picture) {
     // A picture other than the painted gradient: the next paint starts from it, so the
     // canvas under the last paint and the painted image are let go (each as large as the
-    // window's image, up to the picture limit).
+    // window's image, up to the picture limit). A copy: the picture given may be one of
+    // the two let go.
     const forms::Picture shown = picture;
     if (!shown.sharesImageWith(m_fx.formGradientShown)) {
         m_fx.formGradientBase = forms::Picture();
