@@ -4,7 +4,6 @@
 #include "forms/app.h"
 #include "forms/user_input.h"
 
-#include <optional>
 
 namespace app {
 
@@ -21,32 +20,26 @@ const forms::Picture& required(const forms::Picture& clip) {
     return clip;
 }
 
-// The clipboard's picture request. A picture larger than the program takes is refused with
-// a message that says so; the paste then has no picture.
-std::optional<forms::Picture> clipboardPicture() {
-    try {
-        return forms::Clipboard::GetData();
-    } catch (const forms::Error& e) {
-        forms::MsgBox(e.description);
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 void FrmVodE::Command5_Click() {
     using forms::skipStep;
     namespace Clipboard = forms::Clipboard;
 
-    // The picture request is answered the same way until the program yields (nothing
-    // else can change the clipboard before that), so one request serves the steps
-    // before the yield and one the steps after it.
-    bool hasBitmap = Clipboard::GetFormat(bitmapFormat);
-    std::optional<forms::Picture> request = clipboardPicture();
-    if (!request) {
-        return; // refused: nothing changes
+    // The clipboard is read once: every box the paste fills takes that one picture, also
+    // when the clipboard changes during the paste's yield (the user copies the next
+    // screenshot while a large one still comes in). A picture the program cannot take (too
+    // large, or data it cannot decode) is told, and nothing changes.
+    forms::Picture clip;
+    if (Clipboard::GetFormat(bitmapFormat)) {
+        try {
+            clip = Clipboard::GetData();
+        } catch (const forms::Error& e) {
+            forms::MsgBox(e.description);
+            return;
+        }
     }
-    forms::Picture clip = *request;
+    const bool hasBitmap = !clip.isNothing();
     const bool autoPaste = ckAutoPaste.Value() == 1;
 
     // A bitmap goes at once into the canvas holder, the FX base and the undo copy, and
@@ -77,10 +70,9 @@ void FrmVodE::Command5_Click() {
     }
 
     // The canvas holder, the undo copy and the visible canvas, which the yield shows.
-    // Timers may run during the yield, and the clipboard may change: it is asked again
-    // afterwards. The user's clicks and keys wait until the paste is over: a click on the
-    // canvas now would crop the picture half pasted, and the rest of the paste would put
-    // the whole picture over that crop.
+    // Timers may run during the yield. The user's clicks and keys wait until the paste is
+    // over: a click on the canvas now would crop the picture half pasted, and the rest of
+    // the paste would put the whole picture over that crop.
     skipStep([&] { PicImage.setPicture(required(clip)); });
     skipStep([&] { Picture3.setPicture(required(clip)); });
     setPicture(PicImage.Picture());
@@ -88,10 +80,6 @@ void FrmVodE::Command5_Click() {
         const forms::HoldUserInput untilThePasteIsOver;
         forms::DoEvents();
     }
-    hasBitmap = Clipboard::GetFormat(bitmapFormat);
-    request = clipboardPicture();
-    hasBitmap = hasBitmap && request.has_value();
-    clip = request.value_or(forms::Picture());
     PicImage.Refresh();
     PicImage.Refresh();
     setPicture(PicImage.Picture());
@@ -109,8 +97,8 @@ void FrmVodE::Command5_Click() {
     // Thumbnail of the material image, from nine tenths of its size.
     fitThumbnail(0.9 * picSmall.Width(), 0.9 * picSmall.Height());
 
-    // The whole-image copy; then the holder and the undo copy once more, from the
-    // clipboard as it is after the yield.
+    // The whole-image copy; then the holder and the undo copy once more, in case a
+    // handler that ran in the yield gave them another picture.
     if (hasBitmap) {
         skipStep([&] { Pic1.setPicture(required(clip)); });
         skipStep([&] { PicImage.setPicture(required(clip)); });

@@ -24,6 +24,18 @@ inline QImage positionImage(int width, int height) {
     return image;
 }
 
+// Whether a picture is the one expected; when not, its size and first pixel tell which it is.
+inline ::testing::AssertionResult samePicture(const QImage& actual, const QImage& expected) {
+    if (actual == expected) {
+        return ::testing::AssertionSuccess();
+    }
+    const auto first = [](const QImage& i) { return i.isNull() ? 0u : i.pixel(0, 0) & 0xFFFFFFu; };
+    return ::testing::AssertionFailure()
+           << "a " << actual.width() << " x " << actual.height() << " picture (first pixel "
+           << std::hex << first(actual) << "), not the " << std::dec << expected.width() << " x "
+           << expected.height() << " one (first pixel " << std::hex << first(expected) << ")";
+}
+
 class CanvasFixture : public ::testing::Test {
 protected:
     // The running program opens a library image at its first activation, which leaves

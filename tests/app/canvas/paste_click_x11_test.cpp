@@ -8,7 +8,6 @@
 #include "material/material_name.h"
 #include "platform/x11/x11_test_support.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QWidget>
@@ -30,16 +29,8 @@ template <class P> bool waitFor(P done, int ms = 20000) {
     return done();
 }
 
-QByteArray pngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// The paste reads the clipboard twice, before and after it yields; the click lands
-// during the read given by the parameter.
+// The click lands during the paste's read of the picture, once the number of pieces given
+// by the parameter has been taken.
 class PasteClickTest : public WindowTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PasteClickTest, ClickDuringTheReadLeavesNoCropOn) {
@@ -70,10 +61,10 @@ TEST_P(PasteClickTest, ClickDuringTheReadLeavesNoCropOn) {
     options.png = pngOf(shot);
     options.chunkBytes = options.png.size() / 16 + 1; // sixteen pieces and the empty end
     options.pause = std::chrono::milliseconds(20);
-    options.clickDuringRead = GetParam();
-    options.clickAfterPieces = 3;
-    options.clickAt = w.widget()->mapToGlobal(clickAt);
-    options.thenTo = w.widget()->mapToGlobal(movedTo);
+    options.actDuringRead = 1;
+    options.actAfterPieces = GetParam();
+    options.act =
+        clickThenMove(w.widget()->mapToGlobal(clickAt), w.widget()->mapToGlobal(movedTo));
     SlowClipboardOwner owner(options);
     ASSERT_TRUE(owner.owning());
 
@@ -85,9 +76,9 @@ TEST_P(PasteClickTest, ClickDuringTheReadLeavesNoCropOn) {
     XTestFakeButtonEvent(display, 1, False, 0);
     XFlush(display);
 
-    ASSERT_TRUE(waitFor([&] { return owner.readsDone() >= 2; }))
+    ASSERT_TRUE(waitFor([&] { return owner.readsDone() >= 1; }))
         << owner.readsBegun() << " reads begun, " << owner.readsDone() << " done";
-    ASSERT_TRUE(owner.clicked());
+    ASSERT_TRUE(owner.acted());
     // The title follows the pointer where it went after the click.
     const std::string hover = "Mouse-down-click or drag to sample: X: 230  Y: 170";
     EXPECT_TRUE(waitFor([&] { return w.Caption().toStdString() == hover; }, 10000))
@@ -106,7 +97,7 @@ TEST_P(PasteClickTest, ClickDuringTheReadLeavesNoCropOn) {
               material::nameWithSuffix(name, QStringLiteral("_1")).toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Reads, PasteClickTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Pieces, PasteClickTest, ::testing::Values(3, 12));
 
 } // namespace
 } // namespace app::canvas::testing
