@@ -43,8 +43,11 @@ const QImage& nullImage() {
 // is what a message about the file says.
 const QString notRegularReason =
     QStringLiteral("It is not a plain file; pictures are read from plain files only");
-const QString incompleteReason =
-    QStringLiteral("The picture is incomplete: the file is cut short or damaged");
+// Words for data of a file, or for data that comes from elsewhere (the clipboard).
+QString incompleteReason(bool fromFile) {
+    return fromFile ? QStringLiteral("The picture is incomplete: the file is cut short or damaged")
+                    : QStringLiteral("The picture is incomplete: the data is cut short or damaged");
+}
 const QString damagedReason = QStringLiteral("The picture's data is damaged and cannot be read");
 
 } // namespace
@@ -360,6 +363,7 @@ Picture withoutTransparency(const Picture& picture) {
 
 Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
     const QString source = QStringLiteral("LoadPicture");
+    const bool fromFile = !fileName.isEmpty();
     const Format format =
         sniff(data, fileName.endsWith(QLatin1String(".tga"), Qt::CaseInsensitive));
     const char* qtFormat = nullptr;
@@ -386,9 +390,10 @@ Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
     }
     case Format::Tga:
         break;
-    case Format::Unknown:
+    case Format::Unknown: {
+        const QString what = fromFile ? QStringLiteral("The file") : QStringLiteral("The data");
         if (data.isEmpty()) {
-            raise(err::invalidPicture, source, QStringLiteral("The file is empty"));
+            raise(err::invalidPicture, source, what + QStringLiteral(" is empty"));
         }
         if (fileName.endsWith(QLatin1String(".tga"), Qt::CaseInsensitive)) {
             raise(err::invalidPicture, source,
@@ -396,8 +401,9 @@ Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
                                  "true colour"));
         }
         raise(err::invalidPicture, source,
-              QStringLiteral("The file holds no picture of a kind the program reads (BMP, JPEG, "
-                             "GIF, PNG, ICO, CUR, TIFF, TGA)"));
+              what + QStringLiteral(" holds no picture of a kind the program reads (BMP, JPEG, "
+                                    "GIF, PNG, ICO, CUR, TIFF, TGA)"));
+    }
     }
     const QSize declared = declaredSize(format, data);
     if (declared.isValid() &&
@@ -406,7 +412,7 @@ Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
         raiseTooLarge(declared, source);
     }
     if (!looksComplete(format, data)) {
-        raise(err::invalidPicture, source, incompleteReason);
+        raise(err::invalidPicture, source, incompleteReason(fromFile));
     }
     if (format == Format::Tga) {
         return Picture(decodeTga(data, source));

@@ -80,7 +80,8 @@ Picture withoutTransparency(const Picture& picture);
 // The caller's picture is untouched on failure since nothing is returned.
 Picture LoadPicture(const QString& path = {});
 // The same from bytes in memory (the clipboard, tests); `fileName` is the name of the
-// file they come from, if any, for the TGA check.
+// file they come from, if any, for the TGA check. Without one, the reasons speak of the
+// data rather than of a file.
 Picture loadPictureFromData(const QByteArray& data, const QString& fileName = {});
 
 // Reads a whole regular file for a picture loader; FIFOs and devices are never opened.

@@ -71,7 +71,8 @@ public:
     // Format 1 text, 2 bitmap.
     virtual bool getFormat(int format) = 0;
     // The bitmap on the clipboard, or no picture. A picture larger than the program takes
-    // raises 7, with a description that names its size and the limits.
+    // raises 7, with a description that names its size and the limits; one that cannot be
+    // decoded raises 481, with a description that names what was offered and why.
     virtual Picture getData() = 0;
     virtual void setData(const Picture& picture) = 0;
     virtual QString getText() = 0;

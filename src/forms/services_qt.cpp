@@ -1,5 +1,6 @@
 // The Qt implementations of the service seams.
 
+#include "core/runtime.h"
 #include "forms/app_key_poll.h"
 #include "forms/form.h"
 #include "forms/services.h"
@@ -310,21 +311,33 @@ public:
         // it within the program's limits on pictures. (Qt's decoder would apply its own
         // allocation limit first and fail on a large picture without a word.) A picture
         // beyond the limits raises; data the loader cannot read is tried in the next format.
-        for (const QString& format : encodedImageFormats(*data)) {
+        const QStringList formats = encodedImageFormats(*data);
+        std::optional<Error> refused;
+        for (const QString& format : formats) {
             const QByteArray bytes = data->data(format);
-            if (bytes.isEmpty()) {
-                continue;
-            }
             try {
                 return opaque(loadPictureFromData(bytes));
             } catch (const Error& e) {
                 if (e.number != err::invalidPicture) {
                     throw;
                 }
+                if (!refused) {
+                    refused = Error{e.number,
+                                    QStringLiteral("The picture on the clipboard (%1, %2 bytes) "
+                                                   "cannot be shown: %3")
+                                        .arg(format, numberText(static_cast<long long>(bytes.size())),
+                                             e.description),
+                                    QStringLiteral("Clipboard")};
+                }
             }
         }
-        // The program's own copy is an image already; a format the loader does not read
-        // is left to Qt.
+        // A picture on offer that none of its formats gives is told, with the reason for
+        // the first (Qt's own decoder would take it again, and may make a picture of what
+        // a cut-short file holds).
+        if (refused) {
+            throw *refused;
+        }
+        // The program's own copy is an image already.
         return opaque(Picture(QApplication::clipboard()->image()));
     }
     void setData(const Picture& picture) override {
