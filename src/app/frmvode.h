@@ -109,6 +109,8 @@ public:
     void Form_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void Form_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y);
     void Form_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
+    // Escape pressed in the window during a crop cancels it.
+    void Form_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
     // Panels, frames and window modes
     void cmdColorDialog_Click(std::int16_t Index);
     void cmdColorDialog_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift,

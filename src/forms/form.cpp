@@ -1,12 +1,14 @@
 #include "forms/form.h"
 
 #include "forms/app.h"
+#include "forms/app_key_poll.h"
 #include "forms/bridge_p.h"
 #include "forms/services.h"
 #include "forms/user_input.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -52,6 +54,36 @@ int openingStart(int start, int length, int client, int before, int after) {
     }
     return start;
 }
+
+// A key press the window system gives a form's window with KeyPreview on goes to the
+// form's KeyDown before the control with the focus gets it. It is watched at the window,
+// which each press passes once, in its turn among the user's other input: a key that
+// waits while input is held (user_input.h) comes after the press that came before it.
+class KeyPreviewFilter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWindowType()) {
+            return false;
+        }
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const int code = AppKeyPoll::virtualKeyOf(key->key());
+        if (key->isAutoRepeat() || code < 0) {
+            return false;
+        }
+        for (Form* form : allForms()) {
+            const QWidget* w = form->widget();
+            if (form->KeyPreview() && w && w->windowHandle() == watched) {
+                bool passOn = true;
+                fromQt([&] {
+                    passOn = form->userKeyDown(static_cast<std::int16_t>(code),
+                                               detail::shiftOf(key->modifiers()));
+                });
+                return !passOn;
+            }
+        }
+        return false;
+    }
+};
 
 QScreen* screenOf(const QWidget* widget) {
     QScreen* screen = widget ? widget->screen() : nullptr;
@@ -646,6 +678,23 @@ void Form::userMouseUp(std::int16_t button, std::int16_t shift, QPointF pixel) {
 }
 void Form::userClick() {
     fire(Click);
+}
+bool Form::userKeyDown(std::int16_t keyCode, std::int16_t shift) {
+    if (!m_keyPreview) {
+        return true;
+    }
+    fire(KeyDown, keyCode, shift);
+    return keyCode != 0;
+}
+
+void Form::setKeyPreview(bool preview) {
+    m_keyPreview = preview;
+    static KeyPreviewFilter* filter = nullptr;
+    if (preview && !filter && QCoreApplication::instance()) {
+        filter = new KeyPreviewFilter;
+        filter->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
 }
 void Form::userDblClick() {
     fire(DblClick);

@@ -67,6 +67,10 @@ public:
     // window is first shown, as a design sets it.
     std::int16_t StartUpPosition() const { return m_startUpPosition; }
     void setStartUpPosition(std::int16_t position);
+    // Whether the form sees the keys pressed in its window before the control with the
+    // focus does: each press (auto-repeat aside) raises KeyDown first.
+    bool KeyPreview() const { return m_keyPreview; }
+    void setKeyPreview(bool preview);
 
     bool Visible() const { return m_visible; }
     bool isLoaded() const { return m_loaded; }
@@ -98,6 +102,10 @@ public:
     MouseEvent MouseUp;
     DragOverEvent DragOver;
     DragDropEvent DragDrop;
+    // A key pressed in the window, with KeyPreview on. The key code is the toolkit's: 27
+    // Escape, 13 Enter, 32 Space, 16 Shift, 17 Control, '0'..'9', 'A'..'Z'; a key without
+    // one raises nothing. A handler that sets the code to 0 keeps the key from the control.
+    KeyEvent KeyDown;
 
     // User input from the window (also how tests act as the user). Positions are client
     // pixels; handlers get them in the form's scale.
@@ -106,6 +114,9 @@ public:
     void userMouseUp(std::int16_t button, std::int16_t shift, QPointF pixel) override;
     void userClick() override;
     void userDblClick() override;
+    // A key pressed in the window: KeyDown when KeyPreview is on. Returns whether the key
+    // goes on to the control with the focus.
+    bool userKeyDown(std::int16_t keyCode, std::int16_t shift);
     // The close box or the window manager asks to close: QueryUnload (mode 0), Unload.
     void userCloseRequest();
     // Qt reports a new client size or activation.
@@ -150,6 +161,7 @@ private:
     QSize m_lastResizeReported{-1, -1};
     std::int16_t m_lastStateReported = -1;
     bool m_resizePending = false;
+    bool m_keyPreview = false;
 };
 
 } // namespace forms

@@ -25,6 +25,9 @@ void FrmVodE::bindCanvas() {
     MouseUp = [this](std::int16_t b, std::int16_t s, float x, float y) {
         Form_MouseUp(b, s, x, y);
     };
+    // The window sees Escape wherever its focus is, in its turn among the mouse's events.
+    setKeyPreview(true);
+    KeyDown = [this](std::int16_t& keyCode, std::int16_t s) { Form_KeyDown(keyCode, s); };
 }
 
 } // namespace app

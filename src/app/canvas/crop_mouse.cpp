@@ -137,6 +137,18 @@ void FrmVodE::Form_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, fl
                         : canvas::hoverCaption(X, Y));
 }
 
+// The moves poll Escape, but a press made while the pointer stands still, or one that a
+// poll took before the drag's press was handled (the press waited while the user's input
+// was held), would find no poll to see it. So Escape pressed in the window between the
+// press and the release cancels the crop as the poll does: the band hides and the release
+// copies nothing.
+void FrmVodE::Form_KeyDown(std::int16_t& KeyCode, std::int16_t /*Shift*/) {
+    if (KeyCode == forms::vkEscape && zippo.toBool()) {
+        Shape1.setVisible(false);
+        doNotClip = forms::True;
+    }
+}
+
 void FrmVodE::Form_MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/,
                            float /*Y*/) {
     zippo = forms::False;

@@ -2,6 +2,9 @@
 #include "forms/key_poll.h"
 #include "forms/user_mouse.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
 #include <ostream>
 
 namespace app::canvas::testing {
@@ -70,6 +73,84 @@ TEST_F(CropTest, EscapeDuringADragCopiesNothingButTheNameAdvances) {
     EXPECT_EQ(window.textProfileName.Text(), QStringLiteral("Art_13"));
     EXPECT_EQ(window.TextLoops.Text(), QStringLiteral("13"));
 }
+
+// Escape as the user presses it in the window: the window system gives the key to the
+// window, which passes it on to the control with the focus.
+void tapEscape(FrmVodE& window) {
+    QWindow* shown = window.widget()->windowHandle();
+    ASSERT_NE(shown, nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(shown, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(shown, &release);
+}
+
+// When the user taps Escape, as the steps of a drag from (10, 10) to (110, 90) go.
+enum class EscapeTap { AfterTheDragStopped, WithoutAMove, BeforeThePress };
+
+struct EscapeCase {
+    EscapeTap when;
+    bool cancels;
+};
+
+const char* nameOf(EscapeTap when) {
+    switch (when) {
+    case EscapeTap::AfterTheDragStopped:
+        return "AfterTheDragStopped";
+    case EscapeTap::WithoutAMove:
+        return "WithoutAMove";
+    case EscapeTap::BeforeThePress:
+        return "BeforeThePress";
+    }
+    return "";
+}
+
+std::ostream& operator<<(std::ostream& out, const EscapeCase& c) {
+    return out << nameOf(c.when);
+}
+
+class CropEscapeTest : public CropTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(CropEscapeTest, EscapeBetweenThePressAndTheReleaseCancels) {
+    const EscapeCase c = GetParam();
+    window.widget()->winId(); // the window the key comes to
+    window.ckIncrement.setValue(1);
+    window.textProfileName.setText(QStringLiteral("Art_12"));
+    window.fCnt = 12;
+    const QImage before = material();
+
+    if (c.when == EscapeTap::BeforeThePress) {
+        tapEscape(window);
+        window.userMouseMove(0, 0, {5, 5});
+    }
+    window.userMouseDown(1, 0, {10, 10});
+    if (c.when == EscapeTap::WithoutAMove) {
+        tapEscape(window);
+    } else {
+        window.userMouseMove(1, 0, {60, 50});
+        window.userMouseMove(1, 0, {110, 90});
+        if (c.when == EscapeTap::AfterTheDragStopped) {
+            tapEscape(window);
+        }
+    }
+    // A cancelled crop shows no band from the moment Escape is pressed.
+    EXPECT_EQ(window.Shape1.Visible(), !c.cancels);
+    window.userMouseUp(1, 0, c.when == EscapeTap::WithoutAMove ? QPointF(10, 10) : QPointF(110, 90));
+
+    const QImage expected = c.cancels ? before : canvasImage.copy(10, 10, 100, 80);
+    EXPECT_TRUE(samePicture(material(), expected));
+    EXPECT_FALSE(window.Shape1.Visible());
+    // The name goes on either way.
+    EXPECT_EQ(window.textProfileName.Text(), QStringLiteral("Art_13"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, CropEscapeTest,
+                         ::testing::Values(EscapeCase{EscapeTap::AfterTheDragStopped, true},
+                                           EscapeCase{EscapeTap::WithoutAMove, true},
+                                           EscapeCase{EscapeTap::BeforeThePress, false}),
+                         [](const ::testing::TestParamInfo<EscapeCase>& info) {
+                             return std::string(nameOf(info.param.when));
+                         });
 
 TEST_F(CropTest, RightClickWithThePanelShownCancels) {
     drag({10, 10}, {60, 40});

@@ -1,11 +1,12 @@
-// The user clicks the canvas while the paste is still reading a large picture from
-// another program: with real buttons on a real X server, the click must not leave the
-// crop on once the paste is over.
+// The user acts on the canvas while the paste is still reading a large picture from
+// another program, with real buttons and keys on a real X server: a click must not leave
+// the crop on once the paste is over, and Escape pressed during a drag cancels it.
 
 #include "app/app_fixture.h"
 #include "app/design/design_table.h"
 #include "canvas_fixture.h"
 #include "material/material_name.h"
+#include "platform/x11/x11_services.h"
 #include "platform/x11/x11_test_support.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,82 @@ TEST_P(PasteClickTest, ClickDuringTheReadLeavesNoCropOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, PasteClickTest, ::testing::Values(3, 12));
+
+// The user presses the button on the canvas during the paste, drags, and presses Escape:
+// held down until after the button is released, or tapped while the paste still runs.
+// The press and the key wait for the paste; Escape came after the press, so it cancels
+// that crop, as it does when nothing holds the input.
+class PasteEscapeTest : public WindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PasteEscapeTest, EscapeDuringADragBegunInThePasteCancelsIt) {
+    REQUIRE_TEST_XVFB();
+    const bool heldThroughTheRelease = GetParam();
+    forms::Services real;
+    real.clipboard = &forms::qtClipboard();
+    real.events = &forms::qtEventLoop();
+    const forms::ServicesScope scope(real);
+    // Escape is polled over the whole display, as in the program.
+    const platform::X11Services x11Services;
+    ASSERT_TRUE(x11Services.installed());
+
+    FrmVodE& w = FrmVodE::instance();
+    w.Show();
+    x11test::Connection x;
+    ASSERT_TRUE(x);
+    ASSERT_TRUE(waitFor([&] { return x11test::isManaged(x.get(), w.hWnd()); }));
+    waitFor([] { return false; }, 300); // the window manager's first moves
+    w.picSmall.setAutoSize(true);
+    w.ckIncrement.setValue(1);
+    const QString name = w.textProfileName.Text();
+
+    const QImage shot = positionImage(2400, 1600);
+    const QPoint from = w.widget()->mapToGlobal(QPoint(10, 10));
+    const QPoint to = w.widget()->mapToGlobal(QPoint(110, 90));
+    SlowClipboardOwner::Options options;
+    options.png = pngOf(shot);
+    options.chunkBytes = options.png.size() / 16 + 1;
+    options.pause = std::chrono::milliseconds(20);
+    options.actDuringRead = 1;
+    options.actAfterPieces = 3;
+    options.act = [&](Hand& hand) {
+        return hand.moveTo(from) && hand.leftButton(true) && hand.moveTo(to) &&
+               hand.escape(true) && (heldThroughTheRelease || hand.escape(false));
+    };
+    SlowClipboardOwner owner(options);
+    ASSERT_TRUE(owner.owning());
+
+    Display* display = x.get();
+    const QPoint paste = w.Command5.widget()->mapToGlobal(w.Command5.widget()->rect().center());
+    XTestFakeMotionEvent(display, -1, paste.x(), paste.y(), 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+
+    ASSERT_TRUE(waitFor([&] { return owner.readsDone() >= 1; }));
+    ASSERT_TRUE(owner.acted());
+    // Once the paste is over the held press starts the crop; then the button comes up,
+    // and after it the key.
+    ASSERT_TRUE(waitFor([&] { return w.zippo.toBool(); }));
+    Hand hand(display);
+    ASSERT_TRUE(hand.leftButton(false));
+    ASSERT_TRUE(waitFor([&] { return !w.zippo.toBool(); }));
+    if (heldThroughTheRelease) {
+        ASSERT_TRUE(hand.escape(false));
+    }
+    waitFor([] { return false; }, 200); // anything that would still come
+
+    // The release copied nothing: the material image is the pasted picture; the band is
+    // hidden; the name went on once, as after any cancelled crop.
+    EXPECT_FALSE(w.Shape1.Visible());
+    EXPECT_TRUE(samePicture(w.picSmall.Image().image(), shot));
+    EXPECT_EQ(w.textProfileName.Text().toStdString(),
+              material::nameWithSuffix(name, QStringLiteral("_1")).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Escape, PasteEscapeTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "HeldThroughTheRelease" : "TappedInThePaste";
+                         });
 
 } // namespace
 } // namespace app::canvas::testing
