@@ -103,7 +103,9 @@ public:
     virtual void setTopMost(Form& form, bool topMost) = 0;
     // The frame that the window system draws around a form's window (title bar and
     // borders), known before the window is made where the window system tells it; empty
-    // when nothing frames the window or nothing tells.
+    // when nothing frames the window or nothing tells. In logical pixels, the unit of the
+    // widgets' places and sizes (at a scale factor of 2, a title bar of 20 screen pixels
+    // is 10), each width rounded up where it is not a whole number of them.
     virtual QMargins frameMargins(Form& form) = 0;
 };
 

@@ -385,7 +385,8 @@ public:
         w->overrideWindowFlags(w->windowFlags().setFlag(Qt::WindowStaysOnTopHint, topMost));
     }
     QMargins frameMargins(Form& form) override {
-        // Qt learns the frame once the window is shown; before that it may know none.
+        // Qt learns the frame once the window is shown; before that it may know none. Qt
+        // gives it in logical pixels, each width rounded to the nearest.
         const QWidget* w = form.widget();
         const QWindow* window = w ? w->windowHandle() : nullptr;
         return window ? window->frameMargins() : QMargins();

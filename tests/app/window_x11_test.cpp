@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 // Xlib after Qt: its macros clash with Qt's names.
@@ -181,12 +182,13 @@ TEST_F(OnScreen, WindowManagersMaximizeLaysTheWindowOut) {
 
 // A panel of the desktop along the screen's left and top edges, as a dock beside the
 // screen or a bar above it reserves its strip: the work area begins beside and below it.
+// A strip may be empty (the window itself is at least a pixel each way).
 class DesktopPanel {
 public:
     DesktopPanel(Display* display, long left, long top) : m_display(display) {
-        m_window =
-            XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0,
-                                static_cast<unsigned>(left), static_cast<unsigned>(top), 0, 0, 0);
+        m_window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0,
+                                       static_cast<unsigned>(std::max(1L, left)),
+                                       static_cast<unsigned>(std::max(1L, top)), 0, 0, 0);
         const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
         XChangeProperty(display, m_window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False),
                         XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dock),
@@ -232,23 +234,73 @@ TEST_F(OnScreen, FullScreenBesideADesktopPanel) {
     keepScreenshot("full-screen-beside-a-panel.png");
 }
 
-// A new window on a work area of 960 x 540 (what a 1920 x 1080 screen at scale 2 gives),
-// left by a dock and a top bar: the window and its frame, 554 pixels high under openbox,
-// cannot fit, but its client area of 529 can, and stands inside it; the title bar stays
-// partly in sight to move the window by, and the window is centred across.
-TEST_F(OnScreen, NewWindowOnAShortWorkAreaHasItsClientAreaInside) {
+// The work area as the window manager tells it (_NET_WORKAREA of the first desktop), in
+// the X server's pixels.
+QRect deviceWorkArea(Display* display) {
+    const auto area =
+        x11test::listProperty(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL);
+    return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]))
+                            : QRect();
+}
+
+// A work area as high as the client area and the room above it, which is the whole title
+// bar (and all of the frame below but a row, as far as the screen allows: at scale 2 on
+// a 1920 x 1080 screen, the whole screen) or half of it.
+struct ShortWorkAreaCase {
+    const char* name;
+    bool roomForTheTitleBar;
+};
+
+void PrintTo(const ShortWorkAreaCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ShortWorkArea : public WindowTest, public ::testing::WithParamInterface<ShortWorkAreaCase> {};
+
+// A new window on a work area too short for its frame, made so by a dock beside it and a
+// bar above it: the client area stands inside the work area, with as much of the title bar
+// as there is room for above it (the way to move the window), and the window is centred
+// across. The window's place is chosen in Qt's logical pixels, the frame is drawn in the
+// X server's: the test checks in the server's pixels, at whatever scale Qt runs
+// (QT_SCALE_FACTOR; CMakeLists.txt runs it at 2 and 1.5 on a 1920 x 1080 screen too).
+TEST_P(ShortWorkArea, NewWindowHasItsClientAreaInsideAndAsMuchTitleBarAsThereIsRoomFor) {
     REQUIRE_TEST_XVFB();
+    const ShortWorkAreaCase& c = GetParam();
     const platform::X11Services
         displayServices; // the window manager's frame, as the program asks for it
     ASSERT_TRUE(displayServices.installed());
     x11test::Connection x;
     ASSERT_TRUE(x);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen->geometry().size();
-    const DesktopPanel panel(x.get(), screenSize.width() - 960, screenSize.height() - 540);
-    const QRect workArea(QPoint(screenSize.width() - 960, screenSize.height() - 540),
-                         QSize(960, 540));
-    ASSERT_TRUE(waitFor([&] { return screen->availableGeometry() == workArea; }));
+    const qreal scale = screen->devicePixelRatio();
+    const QSize screenSize(DisplayWidth(x.get(), DefaultScreen(x.get())),
+                           DisplayHeight(x.get(), DefaultScreen(x.get())));
+
+    // The frame and the client area in the server's pixels, as the window first opens.
+    const auto window = static_cast<Window>(showHandled(x.get()).hWnd());
+    x11test::Placement opened;
+    ASSERT_TRUE(waitFor([&] {
+        opened = x11test::placementOf(x.get(), window);
+        return opened.top > 0;
+    })) << "openbox draws a title bar";
+    ASSERT_GT(opened.bottom, 0) << "openbox draws a handle below the client area";
+    FrmVodE::discardInstance();
+    const int top = int(opened.top);
+    const int room = c.roomForTheTitleBar ? std::min(top + int(opened.bottom) - 1,
+                                                     screenSize.height() - opened.height)
+                                          : top / 2;
+    if (c.roomForTheTitleBar) {
+        ASSERT_GE(room, top) << "the screen is too low for the case";
+    }
+    const QRect workArea(QPoint(screenSize.width() / 4, screenSize.height() - opened.height - room),
+                         QPoint(screenSize.width() - 1, screenSize.height() - 1));
+    const DesktopPanel panel(x.get(), workArea.left(), workArea.top());
+    ASSERT_TRUE(waitFor([&] {
+        return deviceWorkArea(x.get()) == workArea &&
+               screen->availableGeometry() != screen->geometry();
+    })) << "the work area is "
+        << deviceWorkArea(x.get()).height() << " high from " << deviceWorkArea(x.get()).y();
+
     FrmVodE& w = showHandled(x.get());
     const auto placed = [&] {
         const x11test::Placement p = x11test::placementOf(x.get(), w.hWnd());
@@ -256,19 +308,38 @@ TEST_F(OnScreen, NewWindowOnAShortWorkAreaHasItsClientAreaInside) {
     };
     EXPECT_TRUE(waitFor([&] { return workArea.contains(placed()); }))
         << "the client area stands at " << placed().x() << ',' << placed().y() << ' '
-        << placed().width() << 'x' << placed().height();
+        << placed().width() << 'x' << placed().height() << " at scale " << scale
+        << ", the work area at " << workArea.x() << ',' << workArea.y() << ' ' << workArea.width()
+        << 'x' << workArea.height();
     const x11test::Placement p = x11test::placementOf(x.get(), w.hWnd());
-    EXPECT_EQ(QSize(p.width, p.height), QSize(647, 529));
-    EXPECT_GT(p.top, 0) << "openbox draws a title bar";
+    EXPECT_EQ(QSize(p.width, p.height), QSize(opened.width, opened.height));
     const int frameTop = p.y - int(p.top);
-    EXPECT_LT(frameTop, workArea.top());
-    EXPECT_GT(p.y, workArea.top()) << "some of the title bar is in sight";
+    if (c.roomForTheTitleBar) {
+        EXPECT_GE(frameTop, workArea.top())
+            << "the title bar begins at " << frameTop << " at scale " << scale
+            << ", the work area at " << workArea.top();
+    } else {
+        EXPECT_LT(frameTop, workArea.top());
+        // The window goes in steps of a logical pixel, `scale` pixels of the server: one
+        // such step may show a row less than the room.
+        EXPECT_GE(p.y - workArea.top(), room - (int(std::ceil(scale)) - 1))
+            << "rows of the title bar in sight at scale " << scale;
+    }
+    // Centred to a logical pixel for the halving, and one for the frame's widths rounded
+    // to whole logical pixels.
     const int frameLeft = p.x - int(p.left);
     const int frameRight = p.x + p.width + int(p.right);
-    EXPECT_LE(std::abs((frameLeft - workArea.left()) - (workArea.right() + 1 - frameRight)), 1)
+    EXPECT_LE(std::abs((frameLeft - workArea.left()) - (workArea.right() + 1 - frameRight)),
+              2 * scale)
         << "centred across";
-    keepScreenshot("new-window-on-a-short-work-area.png");
+    keepScreenshot(c.roomForTheTitleBar ? "new-window-with-room-for-the-title-bar.png"
+                                        : "new-window-with-room-for-half-the-title-bar.png");
 }
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ShortWorkArea,
+                         ::testing::Values(ShortWorkAreaCase{"RoomForTheTitleBar", true},
+                                           ShortWorkAreaCase{"RoomForHalfTheTitleBar", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The floating panel dragged with the real pointer: released over the canvas, its corner
 // goes where the drag last passed over the window; released outside the window, it stays

@@ -3,6 +3,8 @@
 #include "forms/form.h"
 
 #include <QWidget>
+#include <QWindow>
+#include <cmath>
 #include <memory>
 
 // Xlib after Qt: its macros clash with Qt's names.
@@ -29,20 +31,33 @@ QMargins X11WindowService::frameMargins(forms::Form& form) {
     // The window manager frames a window by its kind. Before the form's own window is made
     // (its place is chosen first), a window of the same kind, never shown, stands in.
     std::unique_ptr<QWidget> standIn;
-    WId id = widget->internalWinId();
-    if (id == 0) {
+    const QWidget* asked = widget;
+    if (widget->internalWinId() == 0) {
         standIn = std::make_unique<QWidget>(nullptr, widget->windowFlags());
-        id = standIn->winId();
+        standIn->winId();
+        asked = standIn.get();
     }
     // A window manager answers at once; one that does not answer in time is taken to
     // draw no frame.
-    const auto extents =
-        x11::frameExtents(m_display, static_cast<Window>(id), std::chrono::milliseconds(500));
-    if (!extents) {
+    const auto extents = x11::frameExtents(m_display, static_cast<Window>(asked->winId()),
+                                           std::chrono::milliseconds(500));
+    const QWindow* window = asked->windowHandle();
+    if (!extents || !window) {
         return {};
     }
-    return {static_cast<int>(extents->left), static_cast<int>(extents->top),
-            static_cast<int>(extents->right), static_cast<int>(extents->bottom)};
+    // The window manager draws the frame in the X server's pixels; the form places its
+    // window in Qt's logical pixels, which are `scale` server pixels each (QT_SCALE_FACTOR,
+    // 2 on a screen at 200 %). Each width is rounded up to whole logical pixels, so that
+    // the room kept for the frame holds all of it: at 1.5 a title bar of 20 pixels is
+    // 13.33 logical; 13 would keep 19.5 pixels for it, and a window placed by that could
+    // have the title bar's top row, or the client area's bottom row, beyond the work
+    // area's edge. The cost is at most a logical pixel of room to spare.
+    const qreal scale = window->devicePixelRatio();
+    const auto logical = [scale](long pixels) {
+        return static_cast<int>(std::ceil(static_cast<qreal>(pixels) / scale));
+    };
+    return {logical(extents->left), logical(extents->top), logical(extents->right),
+            logical(extents->bottom)};
 }
 
 } // namespace platform

@@ -19,7 +19,8 @@ public:
     explicit X11WindowService(_XDisplay* display);
 
     void setTopMost(forms::Form& form, bool topMost) override;
-    // Asks the window manager, before the form's window is made or mapped.
+    // Asks the window manager, before the form's window is made or mapped; its widths in
+    // the X server's pixels become logical pixels, rounded up.
     QMargins frameMargins(forms::Form& form) override;
 
 private:
