@@ -16,10 +16,12 @@
 #include <chrono>
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 namespace app {
 
 using forms::skipStep;
+using platform::ConsoleTyper;
 
 namespace {
 
@@ -73,7 +75,7 @@ private:
 
 // A batch's own error handler: a failure ends the batch where it happened and is told
 // as for a single send (the console lost the focus: the batch stopped; a size that
-// overflows: silently). What was typed stays typed.
+// cannot be sent: named). What was typed stays typed.
 template <class Batch> void runBatch(Batch&& batch) {
     try {
         batch();
@@ -84,11 +86,11 @@ template <class Batch> void runBatch(Batch&& batch) {
 }
 
 // Runs one batch over a list: refused while another batch runs, a message when the
-// list is empty; otherwise the console is activated once and each entry that is still
-// in the list is sent in turn. The list may have been read again or cleared during a
-// pause: the batch ends with the list.
+// list is empty or the size asked for cannot be sent; otherwise the console is activated
+// once and each entry that is still in the list is sent in turn. The list may have been
+// read again or cleared during a pause: the batch ends with the list.
 template <class List, class SendEntry>
-void runBatchOver(bool& running, List& list, SendEntry&& sendEntry) {
+void runBatchOver(const FrmVodE& w, bool& running, List& list, SendEntry&& sendEntry) {
     if (running) {
         return;
     }
@@ -98,7 +100,10 @@ void runBatchOver(bool& running, List& list, SendEntry&& sendEntry) {
     }
     BatchRun run(running);
     runBatch([&] {
-        platform::ConsoleTyper& console = sketchup::consoleTyper();
+        // Checked once before anything is typed; each file reads the size box again.
+        std::string sizeText;
+        sketchup::sizeBlockIfAsked(sends::readSizeRequest(w, sizeText));
+        ConsoleTyper& console = sketchup::consoleTyper();
         console.activate();
         const std::int32_t count = list.ListCount();
         for (std::int32_t i = 0; i < count && i <= lastEntry; ++i) {
@@ -142,7 +147,7 @@ void FrmVodE::Command10_Click() {
     // An entry whose picture cannot be shown is still sent (SketchUp may read it); the
     // batch tells only its last open's failure, once it ends.
     HeldOpens held(*this);
-    runBatchOver(m_batchRunning, File5, [&](platform::ConsoleTyper& console, std::int32_t i) {
+    runBatchOver(*this, m_batchRunning, File5, [&](ConsoleTyper& console, std::int32_t i) {
         // Selecting the entry opens the file everywhere. The path sent is the entry's
         // own, which PubPath keeps only when its picture could be shown.
         const QString path = library::joinPath(File5.Path(), File5.List(i));
@@ -157,11 +162,15 @@ void FrmVodE::Command10_Click() {
             name.remove(extension);
         }
         textProfileName.setText(name);
+        // Built before the file's blocks: a size changed during a pause to one that cannot
+        // be sent ends the batch before them.
         std::string sizeText;
-        const auto size = sends::readSizeRequest(*this, sizeText);
+        const auto sizeLines = sketchup::sizeBlockIfAsked(sends::readSizeRequest(*this, sizeText));
         sketchup::typeNewMaterial(console, textProfileName.Text().toStdString(),
                                   path.toStdString());
-        sketchup::typeSizeIfAsked(console, size);
+        if (sizeLines) {
+            console.type(*sizeLines);
+        }
         PauseTime();
     });
     held.tell();
@@ -171,7 +180,7 @@ void FrmVodE::Command13_Click() {
     // Materials added by this run: counted once the add block is typed, so that a batch
     // that ends early still shows how many reached SketchUp.
     std::int32_t sent = 0;
-    runBatchOver(m_batchRunning, List2, [&](platform::ConsoleTyper& console, std::int32_t i) {
+    runBatchOver(*this, m_batchRunning, List2, [&](ConsoleTyper& console, std::int32_t i) {
         // The entry is the file's path; its name without the extension and its dot names
         // the material. A name too short to cut fails this file only.
         const QString entry = forms::Trim(List2.List(i));
@@ -184,6 +193,8 @@ void FrmVodE::Command13_Click() {
                                   entry.toStdString());
         ++sent;
         PauseTime2();
+        // Read after the pause: a size changed meanwhile to one that cannot be sent ends
+        // the batch here, this file's material without its size.
         std::string sizeText;
         const auto size = sends::readSizeRequest(*this, sizeText);
         sketchup::typeSizeIfAsked(console, size);

@@ -10,27 +10,45 @@ void typeNewMaterial(platform::ConsoleTyper& console, std::string_view nameBoxTe
     console.type(addBlock(trimSpaces(nameBoxText), path));
 }
 
+std::optional<std::string> sizeBlockIfAsked(const std::optional<SizeRequest>& size) {
+    if (!size) {
+        return std::nullopt;
+    }
+    try {
+        return sizeBlock(textureSize(size->text, size->inches, size->feet, size->metres));
+    } catch (const platform::SendError& e) {
+        // The caller names the size as the user entered it.
+        throw platform::SendError(e.number, std::string(size->text));
+    }
+}
+
 void typeSizeIfAsked(platform::ConsoleTyper& console, const std::optional<SizeRequest>& size) {
-    if (size) {
-        console.type(sizeBlock(textureSize(size->text, size->inches, size->feet, size->metres)));
+    if (const std::optional<std::string> block = sizeBlockIfAsked(size)) {
+        console.type(*block);
     }
 }
 
 void sendNewMaterial(platform::ConsoleTyper& console, std::string_view nameBoxText,
                      std::string_view path, const std::optional<SizeRequest>& size) {
+    const std::optional<std::string> sizeLines = sizeBlockIfAsked(size);
     console.activate();
     typeNewMaterial(console, nameBoxText, path);
-    typeSizeIfAsked(console, size);
+    if (sizeLines) {
+        console.type(*sizeLines);
+    }
 }
 
 void sendNewTexture(platform::ConsoleTyper& console, std::string_view nameBoxText,
                     std::string_view path, const std::optional<SizeRequest>& size) {
+    const std::optional<std::string> sizeLines = sizeBlockIfAsked(size);
     console.activate();
     std::string_view name = trimSpaces(nameBoxText);
     console.type(openingBlock());
     console.type(lookUpBlock(name));
     console.type(textureBlock(path));
-    typeSizeIfAsked(console, size);
+    if (sizeLines) {
+        console.type(*sizeLines);
+    }
 }
 
 void sendColouredFace(platform::ConsoleTyper& console, std::string_view slotText) {

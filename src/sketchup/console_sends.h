@@ -7,6 +7,7 @@
 #include "platform/x11/console_typer.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace sketchup {
@@ -19,11 +20,18 @@ struct SizeRequest {
     bool metres = false;
 };
 
-// Activates the console, then types the opening block and the add block for a new
-// material named `nameBoxText` (spaces trimmed) with the texture file `path`, then,
-// when asked, the size block. Throws platform::SendError: consoleNotActivated when
-// the console cannot be activated (nothing typed), anything else ends the send
-// where it happened (what was typed stays typed).
+// The size block of a request, nothing when none is asked for. A send builds it before
+// anything is typed. Throws platform::SendError overflow, whose description is the size
+// text as entered, for a size that cannot be sent: the number, the size in inches or its
+// text too large for a double.
+std::optional<std::string> sizeBlockIfAsked(const std::optional<SizeRequest>& size);
+
+// Builds the size block when asked (a size that cannot be sent: overflow, nothing typed),
+// activates the console, then types the opening block and the add block for a new
+// material named `nameBoxText` (spaces trimmed) with the texture file `path`, then the
+// size block. Throws platform::SendError: consoleNotActivated when the console cannot
+// be activated (nothing typed), anything else while typing ends the send where it
+// happened (what was typed stays typed).
 void sendNewMaterial(platform::ConsoleTyper& console, std::string_view nameBoxText,
                      std::string_view path, const std::optional<SizeRequest>& size);
 
@@ -32,8 +40,8 @@ void sendNewMaterial(platform::ConsoleTyper& console, std::string_view nameBoxTe
 void typeNewMaterial(platform::ConsoleTyper& console, std::string_view nameBoxText,
                      std::string_view path);
 
-// The size block, when one is asked for. The size is computed only now: an overflow
-// ends the send after the blocks already typed.
+// The size block, when one is asked for. A size that cannot be sent throws as
+// sizeBlockIfAsked does, typing nothing; the blocks typed before stay typed.
 void typeSizeIfAsked(platform::ConsoleTyper& console, const std::optional<SizeRequest>& size);
 
 // As sendNewMaterial, for a new texture of an existing material: the opening

@@ -177,8 +177,10 @@ std::string textureBlock(std::string_view path) {
 }
 
 std::string sizeBlock(double size) {
+    // The text has 15 significant digits: near the largest double it may round up past
+    // it ("1.79769313486232E+308"), and Ruby would read Infinity.
     const std::optional<std::string> text = forms::formatNumber(size);
-    if (!text) {
+    if (!text || forms::readLeadingNumber(*text, forms::NumberPrefixes::decimalOnly).overflow) {
         throw platform::SendError(platform::sendErr::overflow, "Overflow");
     }
     return statementLines({"material.texture.size=" + *text});

@@ -54,8 +54,10 @@ std::string lookUpBlock(std::string_view name);
 // material.texture = "<path>"
 std::string textureBlock(std::string_view path);
 // material.texture.size=<size>, the size in the toolkit's default number text with "."
-// as the decimal separator (5 -> "5", 5 * 39.37 -> "196.85"). Throws SendError 6 for a
-// size that is not a finite number.
+// as the decimal separator (5 -> "5", 5 * 39.37 -> "196.85", 1.5e20 -> "1.5E+20", which
+// Ruby reads as it is). Throws SendError 6 for a size that is not a finite number, or
+// whose text is too large for a double (a size just below the largest double rounds up
+// past it in 15 digits).
 std::string sizeBlock(double size);
 
 // The text form of a colour &H00BBGGRR: red, green and blue in decimal joined by ",".

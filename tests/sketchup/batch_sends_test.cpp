@@ -458,6 +458,100 @@ TEST_F(BatchSends, LostFocusEndsTheBatchWithAMessageAndTheCountShowsWhatWasSent)
     EXPECT_EQ(console.blocks.size(), 3u);
 }
 
+QString sizeTooLarge(const char* text) {
+    return QStringLiteral("Cannot send: the texture size \"") + QString::fromUtf8(text) +
+           QStringLiteral("\" is too large");
+}
+
+// A batch checks the size once before its loop: one that cannot be sent is named and
+// nothing of any file is typed; one at the edge is typed for every file.
+TEST_F(BatchSends, ASizeThatCannotBeSentIsToldBeforeTheBatchTypesAnything) {
+    struct Case {
+        const char* text;
+        int unit;         // 0 inches, 1 feet, 2 metres
+        const char* sent; // the size as typed; nullptr: refused
+    } cases[] = {
+        {"1.79769313486231e308", 0, "1.79769313486231E+308"},
+        {"1.7976931348623157e308", 0, nullptr},
+        {"1e400", 0, nullptr},
+        {"1.49807761238526e307", 1, "1.79769313486231E+308"},
+        {"1.5e307", 1, nullptr},
+        {"4.56614969484966e306", 2, "1.79769313486231E+308"},
+        {"1e308", 2, nullptr},
+    };
+    const QString a = makeFile(QStringLiteral("a.jpg"));
+    const QString b = makeFile(QStringLiteral("b.jpg"));
+    window.List2.AddItem(a);
+    window.List2.AddItem(b);
+    showFolder(folder.path());
+    for (const auto& c : cases) {
+        for (const bool superBatch : {false, true}) {
+            SCOPED_TRACE(std::string(c.text) + " unit " + std::to_string(c.unit) +
+                         (superBatch ? " SuperBatchSend" : " BatchSend"));
+            askSize(c.text, c.unit);
+            console.activations = 0;
+            console.blocks.clear();
+            fake.messages.shown.clear();
+            yields.clear();
+            fake.events.waits = 0;
+            window.Label8(1).setCaption(QStringLiteral("Sent: 7"));
+            if (!c.sent) {
+                fake.messages.expectMsgBox(sizeTooLarge(c.text));
+            }
+            if (superBatch) {
+                window.Command13_Click();
+            } else {
+                window.Command10_Click();
+            }
+            EXPECT_TRUE(fake.messages.allShown());
+            if (c.sent) {
+                const std::string size = "(material.texture.size=" + std::string(c.sent) + ")\r";
+                EXPECT_EQ(console.typed(),
+                          opening + addLines("\"a\"", "\"" + a.toStdString() + "\"") + size +
+                              opening + addLines("\"b\"", "\"" + b.toStdString() + "\"") + size);
+                EXPECT_TRUE(fake.messages.shown.empty());
+            } else {
+                EXPECT_EQ(fake.messages.shown.size(), 1u);
+                EXPECT_EQ(console.activations, 0);
+                EXPECT_EQ(console.blocks, std::vector<std::string>{});
+                EXPECT_TRUE(yields.empty()); // no pause either
+                EXPECT_EQ(window.Label8(1).Caption(), QStringLiteral("Sent: 7"));
+            }
+        }
+    }
+}
+
+// The size box read again for each file may have been changed during a pause: a size
+// that cannot be sent then ends the batch with its message. BatchSend reads it before
+// the file's blocks, so nothing of that file is typed; SuperBatchSend reads it after
+// the file's pause, so that file's material stays without its size.
+TEST_F(BatchSends, ASizeMadeUnsendableDuringAPauseEndsTheBatchWithItsMessage) {
+    const QString a = makeFile(QStringLiteral("a.jpg"));
+    const QString b = makeFile(QStringLiteral("b.jpg"));
+    window.List2.AddItem(a);
+    window.List2.AddItem(b);
+    showFolder(folder.path());
+    const std::string addA = opening + addLines("\"a\"", "\"" + a.toStdString() + "\"");
+    for (const bool superBatch : {false, true}) {
+        SCOPED_TRACE(superBatch ? "SuperBatchSend" : "BatchSend");
+        askSize("5", 0);
+        console.blocks.clear();
+        window.Label8(1).setCaption(QStringLiteral("Sent: 7"));
+        atYield.push_back([this] { window.TextMatSize.setText(QStringLiteral("1e400")); });
+        fake.messages.expectMsgBox(sizeTooLarge("1e400"));
+        if (superBatch) {
+            window.Command13_Click();
+        } else {
+            window.Command10_Click();
+        }
+        EXPECT_TRUE(fake.messages.allShown());
+        EXPECT_EQ(console.typed(), superBatch ? addA : addA + "(material.texture.size=5)\r");
+        if (superBatch) {
+            EXPECT_EQ(window.Label8(1).Caption(), QStringLiteral("Sent: 1"));
+        }
+    }
+}
+
 TEST_F(BatchSends, MissingConsoleOrEmptyListIsToldAndNothingIsTyped) {
     window.Label8(1).setCaption(QStringLiteral("Sent: 7"));
     fake.messages.expectMsgBox(selectDirectory);

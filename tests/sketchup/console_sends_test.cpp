@@ -303,15 +303,34 @@ TEST(ConsoleSends, ALineThatFailsInTheConsoleLeavesWhatEarlierSendsMadeAlone) {
     }
 }
 
-TEST(ConsoleSends, SizeOverflowEndsTheSendAfterTheAddBlock) {
-    RecordingConsoleTyper console;
-    try {
-        sketchup::sendNewMaterial(console, "A", "/a.jpg", SizeRequest{"1e308", false, false, true});
-        FAIL() << "no error";
-    } catch (const SendError& e) {
-        EXPECT_EQ(e.number, platform::sendErr::overflow);
+// The size block is built before the console is activated: a size that cannot be sent
+// stops the send before anything is typed, and the error carries the size text as
+// entered, for the message that names it.
+TEST(ConsoleSends, ASizeThatCannotBeSentStopsTheSendBeforeTheConsoleIsActivated) {
+    const SizeRequest sizes[] = {
+        {"1e308", false, false, true},
+        {"1e400", true, false, false},
+        {"1.7976931348623157e308 in", true, false, false},
+    };
+    for (const SizeRequest& size : sizes) {
+        for (const bool reTexture : {false, true}) {
+            SCOPED_TRACE(std::string(size.text) + (reTexture ? " re-texture" : " new material"));
+            RecordingConsoleTyper console;
+            try {
+                if (reTexture) {
+                    sketchup::sendNewTexture(console, "\"A\"", "/a.jpg", size);
+                } else {
+                    sketchup::sendNewMaterial(console, "A", "/a.jpg", size);
+                }
+                ADD_FAILURE() << "no error";
+            } catch (const SendError& e) {
+                EXPECT_EQ(e.number, platform::sendErr::overflow);
+                EXPECT_EQ(e.description, size.text);
+            }
+            EXPECT_EQ(console.activations, 0);
+            EXPECT_EQ(console.blocks, std::vector<std::string>{});
+        }
     }
-    EXPECT_EQ(console.blocks.size(), 2u);
 }
 
 // Every hostile name and path, through both sends and a real Ruby: the material

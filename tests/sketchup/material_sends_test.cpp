@@ -143,7 +143,7 @@ TEST_F(MaterialSends, ReTextureButtonLooksUpTheQuotedName) {
     EXPECT_EQ(console.blocks[3], "(material.texture.size=196.85)\r");
 }
 
-TEST_F(MaterialSends, MissingConsoleOrASendCutShortIsToldAndASizeOverflowEndsSilently) {
+TEST_F(MaterialSends, MissingConsoleOrASendCutShortIsTold) {
     showImages();
     window.PubPath = QStringLiteral("/lib/a.jpg");
     window.textProfileName.setText(QStringLiteral("Art_12"));
@@ -169,16 +169,68 @@ TEST_F(MaterialSends, MissingConsoleOrASendCutShortIsToldAndASizeOverflowEndsSil
     EXPECT_EQ(console.blocks.size(), 1u);
     EXPECT_TRUE(fake.messages.allShown());
     EXPECT_EQ(fake.messages.shown.size(), 4u);
+}
 
-    // A size too large for a double ends the send after the add block, no message.
-    console.focusLostAfterBlocks = -1;
-    console.blocks.clear();
+// The size is checked before anything is typed: at the edge of what a double holds the
+// size line is typed as Ruby reads it back; past it (the number typed, the size in
+// inches, or its text rounded to 15 digits, which Ruby would read as Infinity) the send
+// names the size and types nothing at all, the material included.
+TEST_F(MaterialSends, ASizeThatCannotBeSentIsToldAndNothingIsTyped) {
+    struct Case {
+        const char* text;
+        int unit;         // 0 inches, 1 feet, 2 metres
+        const char* sent; // the size as typed; nullptr: refused
+    } cases[] = {
+        {"1.79769313486231e308", 0, "1.79769313486231E+308"},
+        {"-1.79769313486231e308", 0, "-1.79769313486231E+308"},
+        {"1.7976931348623157e308", 0, nullptr},
+        {"-1.7976931348623157e308", 0, nullptr},
+        {"1e400", 0, nullptr},
+        {"-1e400", 0, nullptr},
+        {"1e400 in", 0, nullptr},
+        {"1e-400", 0, "0"},
+        {"1.49807761238526e307", 1, "1.79769313486231E+308"},
+        {"1.5e307", 1, nullptr},
+        {"1e400", 1, nullptr},
+        {"4.56614969484966e306", 2, "1.79769313486231E+308"},
+        {"4.56614969484967e306", 2, nullptr},
+        {"1e308", 2, nullptr},
+        {"1e400", 2, nullptr},
+    };
+    showImages();
+    window.PubPath = QStringLiteral("/lib/a.jpg");
     window.ckSize.setValue(1);
-    window.TextMatSize.setText(QStringLiteral("1e308"));
-    window.optUnits(2).setValue(true);
-    window.Command6_Click();
-    EXPECT_EQ(console.blocks.size(), 2u);
-    EXPECT_EQ(fake.messages.shown.size(), 4u);
+    for (const auto& c : cases) {
+        for (const bool reTexture : {false, true}) {
+            SCOPED_TRACE(std::string(c.text) + " unit " + std::to_string(c.unit) +
+                         (reTexture ? " re-texture" : " new material"));
+            window.textProfileName.setText(reTexture ? QStringLiteral("\"A\"")
+                                                     : QStringLiteral("A"));
+            window.TextMatSize.setText(QString::fromUtf8(c.text));
+            window.optUnits(std::int16_t(c.unit)).setValue(true);
+            console.activations = 0;
+            console.blocks.clear();
+            fake.messages.shown.clear();
+            if (!c.sent) {
+                fake.messages.expectMsgBox(QStringLiteral("Cannot send: the texture size \"") +
+                                           QString::fromUtf8(c.text) +
+                                           QStringLiteral("\" is too large"));
+            }
+            (reTexture ? window.Command7 : window.Command6).userClick();
+            EXPECT_TRUE(fake.messages.allShown());
+            if (c.sent) {
+                EXPECT_TRUE(fake.messages.shown.empty());
+                EXPECT_EQ(console.activations, 1);
+                ASSERT_EQ(console.blocks.size(), reTexture ? 4u : 3u);
+                EXPECT_EQ(console.blocks.back(),
+                          "(material.texture.size=" + std::string(c.sent) + ")\r");
+            } else {
+                EXPECT_EQ(fake.messages.shown.size(), 1u);
+                EXPECT_EQ(console.activations, 0);
+                EXPECT_EQ(console.blocks, std::vector<std::string>{});
+            }
+        }
+    }
 }
 
 TEST_F(MaterialSends, ModeToggleSwitchesButtonsNameBoxAndTooltip) {

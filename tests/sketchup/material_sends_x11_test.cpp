@@ -188,4 +188,29 @@ TEST_F(MaterialSendsX11, AConsoleClosedMidSendStopsTheSendWithAMessage) {
     EXPECT_EQ(standin::effects(standin::readRecords(records())), std::vector<Record>{});
 }
 
+// A size that cannot be sent is told before the console is activated: the console runs
+// nothing of that send, and takes the next one whole.
+TEST_F(MaterialSendsX11, ASizeThatCannotBeSentTypesNothingIntoTheConsole) {
+    startConsole();
+    window.textProfileName.setText(QStringLiteral("Art_12"));
+    window.ckSize.setValue(1);
+    window.TextMatSize.setText(QStringLiteral("1e400"));
+    fake.messages.expectMsgBox(
+        QStringLiteral("Cannot send: the texture size \"1e400\" is too large"));
+    window.Command6_Click();
+    EXPECT_TRUE(fake.messages.allShown());
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(standin::readRecords(records()), std::vector<Record>{});
+
+    window.TextMatSize.setText(QStringLiteral("5"));
+    window.Command6_Click();
+    const std::vector<Record> expected = {
+        {"add", "Art_12"},
+        {"texture", window.PubPath.toText().toStdString(), "Art_12"},
+        {"size", "5", "Art_12"},
+    };
+    EXPECT_EQ(waitForEffects(3), expected);
+    EXPECT_EQ(fake.messages.shown.size(), 1u);
+}
+
 } // namespace

@@ -266,6 +266,47 @@ TEST(RubyStatements, SizeIsWrittenInTheToolkitsNumberText) {
     }
 }
 
+// The size is typed with 15 significant digits. The largest sizes whose text Ruby still
+// reads as a number reach it as themselves; a larger double, whose text rounds up past
+// the largest double (1.79769313486232E+308, which Ruby reads as Infinity), is refused.
+TEST(RubyStatements, SizeTextMustReadBackAsANumber) {
+    struct Case {
+        const char* text;
+        bool feet;
+        bool metres;
+    } largest[] = {
+        {"1.79769313486231e308", false, false},
+        {"1.49807761238526e307", true, false},
+        {"4.56614969484966e306", false, true},
+    };
+    std::string typed = sketchup::openingBlock() + sketchup::addBlock("A", "/a.jpg");
+    std::vector<standin::Record> expected = {{"add", "A"}, {"texture", "/a.jpg", "A"}};
+    for (const auto& c : largest) {
+        typed += sketchup::sizeBlock(
+            sketchup::textureSize(c.text, !c.feet && !c.metres, c.feet, c.metres));
+        expected.push_back({"size", "1.79769313486231e+308", "A"});
+    }
+    // The largest double whose text rounds down, and its negative.
+    for (double edge : {1.797693134862315e308, -1.797693134862315e308}) {
+        typed += sketchup::sizeBlock(edge);
+        expected.push_back(
+            {"size", edge > 0 ? "1.79769313486231e+308" : "-1.79769313486231e+308", "A"});
+    }
+    EXPECT_EQ(standin::effects(standin::runTyped(typed)), expected);
+
+    const double max = std::numeric_limits<double>::max();
+    // The next double up, the largest one and its negative, and a product with the feet
+    // factor just below the largest double.
+    for (double beyond : {1.7976931348623151e308, max, -max, std::nextafter(max / 12, 0.0) * 12}) {
+        try {
+            const std::string block = sketchup::sizeBlock(beyond);
+            ADD_FAILURE() << beyond << " written as " << block;
+        } catch (const platform::SendError& e) {
+            EXPECT_EQ(e.number, platform::sendErr::overflow);
+        }
+    }
+}
+
 TEST(RubyStatements, TextureSizeUsesTheFirstSelectedUnit) {
     EXPECT_EQ(sketchup::textureSize("abc", true, false, false), 0);
     EXPECT_EQ(sketchup::sizeBlock(sketchup::textureSize("2.5", false, true, false)),

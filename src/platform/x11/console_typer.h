@@ -17,6 +17,7 @@ namespace sendErr {
 // an earlier send left unfinished there could not be ended: nothing of the send was
 // typed. The senders answer it with "Make sure the Ruby Console is visible".
 inline constexpr int consoleNotActivated = 5;
+// A texture size that cannot be sent; the description is the size text as entered.
 inline constexpr int overflow = 6;
 // The console lost the focus or went away in the middle of a send, or a key could not
 // be typed. The senders tell the user that the send stopped and that SketchUp may hold
