@@ -293,6 +293,15 @@ Picture opaque(const Picture& picture) {
     return Picture(laid.image().convertToFormat(QImage::Format_RGB32));
 }
 
+// An offer of the clipboard that the loader refused, told with its format, its size and
+// the loader's reason.
+Error offerRefused(const QString& format, qsizetype bytes, const Error& refusal) {
+    return Error(refusal.number,
+                 QStringLiteral("The picture on the clipboard (%1, %2 bytes) cannot be shown: %3")
+                     .arg(format, numberText(static_cast<long long>(bytes)), refusal.description),
+                 QStringLiteral("Clipboard"));
+}
+
 class QtClipboard : public ClipboardService {
 public:
     bool getFormat(int format) override {
@@ -311,9 +320,8 @@ public:
         // it within the program's limits on pictures. (Qt's decoder would apply its own
         // allocation limit first and fail on a large picture without a word.) A picture
         // beyond the limits raises; data the loader cannot read is tried in the next format.
-        const QStringList formats = encodedImageFormats(*data);
         std::optional<Error> refused;
-        for (const QString& format : formats) {
+        for (const QString& format : encodedImageFormats(*data)) {
             const QByteArray bytes = data->data(format);
             try {
                 return opaque(loadPictureFromData(bytes));
@@ -322,12 +330,7 @@ public:
                     throw;
                 }
                 if (!refused) {
-                    refused = Error{e.number,
-                                    QStringLiteral("The picture on the clipboard (%1, %2 bytes) "
-                                                   "cannot be shown: %3")
-                                        .arg(format, numberText(static_cast<long long>(bytes.size())),
-                                             e.description),
-                                    QStringLiteral("Clipboard")};
+                    refused = offerRefused(format, bytes.size(), e);
                 }
             }
         }

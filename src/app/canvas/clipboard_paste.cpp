@@ -4,7 +4,6 @@
 #include "forms/app.h"
 #include "forms/user_input.h"
 
-
 namespace app {
 
 namespace {

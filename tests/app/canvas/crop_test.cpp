@@ -135,7 +135,8 @@ TEST_P(CropEscapeTest, EscapeBetweenThePressAndTheReleaseCancels) {
     }
     // A cancelled crop shows no band from the moment Escape is pressed.
     EXPECT_EQ(window.Shape1.Visible(), !c.cancels);
-    window.userMouseUp(1, 0, c.when == EscapeTap::WithoutAMove ? QPointF(10, 10) : QPointF(110, 90));
+    window.userMouseUp(1, 0,
+                       c.when == EscapeTap::WithoutAMove ? QPointF(10, 10) : QPointF(110, 90));
 
     const QImage expected = c.cancels ? before : canvasImage.copy(10, 10, 100, 80);
     EXPECT_TRUE(samePicture(material(), expected));

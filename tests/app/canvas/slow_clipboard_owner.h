@@ -49,8 +49,7 @@ public:
     }
     bool leftButton(bool down) {
         XTestFakeButtonEvent(m_display, 1, down ? True : False, 0);
-        return waitForPointer(
-            [&](QPoint, unsigned b) { return ((b & Button1Mask) != 0) == down; });
+        return waitForPointer([&](QPoint, unsigned b) { return ((b & Button1Mask) != 0) == down; });
     }
     bool escape(bool down) {
         const KeyCode key = XKeysymToKeycode(m_display, XK_Escape);
@@ -225,8 +224,7 @@ private:
         }
         const int n = std::min<int>(m_options.chunkBytes, m_served.size() - t.offset);
         XChangeProperty(m_display, t.requestor, t.property, m_png, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(m_served.constData()) + t.offset,
-                        n);
+                        reinterpret_cast<const unsigned char*>(m_served.constData()) + t.offset, n);
         XFlush(m_display);
         t.offset += n;
         ++t.pieces;
