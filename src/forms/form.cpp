@@ -420,6 +420,17 @@ void Form::setStartUpPosition(std::int16_t position) {
     }
 }
 
+// One filter, made with the first form that previews its keys, watches every window.
+void Form::setKeyPreview(bool preview) {
+    m_keyPreview = preview;
+    static KeyPreviewFilter* filter = nullptr;
+    if (preview && !filter && QCoreApplication::instance()) {
+        filter = new KeyPreviewFilter;
+        filter->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
+}
+
 // The place of a window that opens centred, chosen before its native window is made (as
 // the design sets it), so that the window system takes the place as the frame's: it is
 // asked for the frame it will draw, and the whole frame is centred on the work area, or,
@@ -679,25 +690,15 @@ void Form::userMouseUp(std::int16_t button, std::int16_t shift, QPointF pixel) {
 void Form::userClick() {
     fire(Click);
 }
+void Form::userDblClick() {
+    fire(DblClick);
+}
 bool Form::userKeyDown(std::int16_t keyCode, std::int16_t shift) {
     if (!m_keyPreview) {
         return true;
     }
     fire(KeyDown, keyCode, shift);
     return keyCode != 0;
-}
-
-void Form::setKeyPreview(bool preview) {
-    m_keyPreview = preview;
-    static KeyPreviewFilter* filter = nullptr;
-    if (preview && !filter && QCoreApplication::instance()) {
-        filter = new KeyPreviewFilter;
-        filter->setParent(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(filter);
-    }
-}
-void Form::userDblClick() {
-    fire(DblClick);
 }
 
 std::uintptr_t Form::hWnd() {
