@@ -446,6 +446,10 @@ Picture loadPictureFromData(const QByteArray& data, const QString& fileName) {
     return Picture(std::move(image), icon ? Picture::Icon : Picture::Bitmap);
 }
 
+bool hasPictureSignature(const QByteArray& data) {
+    return sniff(data, false) != Format::Unknown;
+}
+
 Picture LoadPicture(const QString& path) {
     if (path.isEmpty()) {
         return Picture();

@@ -84,6 +84,10 @@ Picture LoadPicture(const QString& path = {});
 // data rather than of a file.
 Picture loadPictureFromData(const QByteArray& data, const QString& fileName = {});
 
+// Whether the bytes begin as a picture of a kind the loader reads, by their content (a TGA,
+// which has no signature, never does).
+bool hasPictureSignature(const QByteArray& data);
+
 // Reads a whole regular file for a picture loader; FIFOs and devices are never opened.
 // Raises 53 (missing or not a regular file), 70 (no permission), 76 (no such folder) or
 // 7 (beyond the loader's file size limit), with `source` as the error's source.

@@ -321,6 +321,7 @@ public:
         // allocation limit first and fail on a large picture without a word.) A picture
         // beyond the limits raises; data the loader cannot read is tried in the next format.
         std::optional<Error> refused;
+        bool refusedAKindItReads = false;
         for (const QString& format : encodedImageFormats(*data)) {
             const QByteArray bytes = data->data(format);
             try {
@@ -332,16 +333,22 @@ public:
                 if (!refused) {
                     refused = offerRefused(format, bytes.size(), e);
                 }
+                refusedAKindItReads = refusedAKindItReads || hasPictureSignature(bytes);
             }
         }
-        // A picture on offer that none of its formats gives is told, with the reason for
-        // the first (Qt's own decoder would take it again, and may make a picture of what
-        // a cut-short file holds).
-        if (refused) {
+        // A picture of a kind the loader reads that it could not decode (cut short,
+        // damaged) is told: Qt's own decoder would fetch it again and may make a picture of
+        // what a cut-short file holds. Other kinds (an X pixmap, which Qt offers as a PPM)
+        // and the program's own copy, an image already, are left to Qt; an offer that Qt
+        // cannot make a picture of either is told with the loader's reason.
+        if (refused && refusedAKindItReads) {
             throw *refused;
         }
-        // The program's own copy is an image already.
-        return opaque(Picture(QApplication::clipboard()->image()));
+        const Picture picture = opaque(Picture(QApplication::clipboard()->image()));
+        if (picture.isNothing() && refused) {
+            throw *refused;
+        }
+        return picture;
     }
     void setData(const Picture& picture) override {
         QApplication::clipboard()->setImage(picture.image());

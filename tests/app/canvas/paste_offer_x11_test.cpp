@@ -3,6 +3,7 @@
 
 #include "canvas_fixture.h"
 
+#include <QBuffer>
 #include <ostream>
 #include <string>
 
@@ -54,6 +55,26 @@ TEST_F(X11PasteTest, PasteTakesOnePictureWhenTheClipboardChangesMeanwhile) {
     EXPECT_TRUE(samePicture(window->Picture().image(), shot));
     // The picture was transferred once.
     EXPECT_EQ(owner.readsBegun(), 1);
+}
+
+// A kind of picture the program's loader does not read is left to Qt's own decoder: an X
+// pixmap, which Qt offers as a PPM, pastes.
+TEST_F(X11PasteTest, PictureOfAKindOnlyQtReadsPastes) {
+    const QImage shot = positionImage(40, 30);
+    QByteArray ppm;
+    QBuffer buffer(&ppm);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(shot.save(&buffer, "PPM"));
+    SlowClipboardOwner::Options options;
+    options.png = ppm;
+    options.type = "image/ppm";
+    SlowClipboardOwner owner(options);
+    ASSERT_TRUE(owner.owning());
+
+    window->Command5.userClick();
+
+    EXPECT_TRUE(samePicture(window->PicImage.Picture().image(), shot));
+    EXPECT_TRUE(samePicture(window->picSmall.Picture().image(), shot));
 }
 
 // What another program may offer as its picture and the program cannot show: the paste

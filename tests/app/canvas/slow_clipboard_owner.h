@@ -1,12 +1,12 @@
 #pragma once
 
-// Another program on the X server that owns the clipboard and serves one PNG picture
-// slowly, piece by piece (the INCR protocol), as a large picture arrives from a busy
-// program. It runs on a thread of its own with a connection of its own, so it answers
-// while the program under test is blocked in its read. At a chosen point of a read it can
-// act as the user, with the X server's test extension: move the pointer, press and release
-// mouse buttons and keys. Once a read is over it can stand for the user's next copy: the
-// clipboard then holds another picture.
+// Another program on the X server that owns the clipboard and serves one picture (a PNG,
+// or of the type given) slowly, piece by piece (the INCR protocol), as a large picture arrives from
+// a busy program. It runs on a thread of its own with a connection of its own, so it answers while
+// the program under test is blocked in its read. At a chosen point of a read it can act as the
+// user, with the X server's test extension: move the pointer, press and release mouse buttons and
+// keys. Once a read is over it can stand for the user's next copy: the clipboard then holds another
+// picture.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -103,7 +103,9 @@ inline std::function<bool(Hand&)> clickThenMove(QPoint at, QPoint then) {
 class SlowClipboardOwner {
 public:
     struct Options {
-        QByteArray png;
+        QByteArray png; // the picture's bytes
+        // The type they are offered as.
+        QByteArray type = "image/png";
         int chunkBytes = 64 * 1024;
         std::chrono::milliseconds pause{10}; // before each piece after the first
         // What the user does during the read of this number (1 for the first), once this
@@ -124,7 +126,7 @@ public:
         }
         m_clipboard = XInternAtom(m_display, "CLIPBOARD", False);
         m_targets = XInternAtom(m_display, "TARGETS", False);
-        m_png = XInternAtom(m_display, "image/png", False);
+        m_type = XInternAtom(m_display, m_options.type.constData(), False);
         m_incr = XInternAtom(m_display, "INCR", False);
         m_window =
             XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
@@ -191,11 +193,11 @@ private:
         const Atom property = request.property != None ? request.property : request.target;
         reply.property = None;
         if (request.target == m_targets) {
-            const Atom offered[] = {m_targets, m_png};
+            const Atom offered[] = {m_targets, m_type};
             XChangeProperty(m_display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
                             reinterpret_cast<const unsigned char*>(offered), 2);
             reply.property = property;
-        } else if (request.target == m_png && !m_transfer.active) {
+        } else if (request.target == m_type && !m_transfer.active) {
             // The picture in pieces: the size first, then a piece each time the reader
             // has taken the one before, and an empty piece at the end.
             XSelectInput(m_display, request.requestor, PropertyChangeMask);
@@ -223,7 +225,7 @@ private:
             std::this_thread::sleep_for(m_options.pause);
         }
         const int n = std::min<int>(m_options.chunkBytes, m_served.size() - t.offset);
-        XChangeProperty(m_display, t.requestor, t.property, m_png, 8, PropModeReplace,
+        XChangeProperty(m_display, t.requestor, t.property, m_type, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(m_served.constData()) + t.offset, n);
         XFlush(m_display);
         t.offset += n;
@@ -248,7 +250,7 @@ private:
     Window m_window = None;
     Atom m_clipboard = None;
     Atom m_targets = None;
-    Atom m_png = None;
+    Atom m_type = None;
     Atom m_incr = None;
     bool m_owning = false;
     Transfer m_transfer;
